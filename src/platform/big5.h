@@ -6,7 +6,9 @@
 namespace platform {
 
 // A byte that starts a two-byte Big5 character (high bit set).
-inline bool IsBig5Lead(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
+inline bool IsBig5Lead(unsigned char c) {
+    return c >= 0x81 && c <= 0xFE;
+}
 
 // Big5 to UTF-8 / UTF-32. A broken or dangling byte becomes U+FFFD; never fails.
 std::string Big5ToUtf8(std::string_view big5);
