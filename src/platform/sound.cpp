@@ -1,0 +1,94 @@
+#include "platform/sound.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+
+#include "platform/paths.h"
+#include "platform/sound_levels.h"
+
+namespace platform {
+namespace {
+
+constexpr int kChannels = 32;
+bool g_device_open = false;  // the mixer is one per process
+
+}  // namespace
+
+bool SoundDevice::Create(Window*) {
+    if (open_) return true;
+    if (g_device_open) return false;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    Mix_AllocateChannels(kChannels);
+    open_ = true;
+    g_device_open = true;
+    return true;
+}
+
+void SoundDevice::Destroy() {
+    if (!open_) return;
+    Mix_HaltChannel(-1);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    open_ = false;
+    g_device_open = false;
+}
+
+bool SoundBuffer::Load(SoundDevice& device, std::string_view path, int copies) {
+    Release();
+    if (!device.IsCreated()) return false;
+    const std::string file = ResolvePath(path);
+    chunk_ = Mix_LoadWAV(file.c_str());
+    copies_ = std::max(copies, 1);
+    return chunk_ != nullptr;
+}
+
+bool SoundBuffer::Owns(int channel) const {
+    return g_device_open && channel >= 0 && Mix_GetChunk(channel) == chunk_ &&
+           Mix_Playing(channel) != 0;
+}
+
+bool SoundBuffer::Play(int flags, int pan, int volume) {
+    if (!chunk_ || !g_device_open) return false;
+    channels_.erase(
+        std::remove_if(channels_.begin(), channels_.end(), [this](int c) { return !Owns(c); }),
+        channels_.end());
+    if (static_cast<int>(channels_.size()) >= copies_) {
+        Mix_HaltChannel(channels_.front());
+        channels_.erase(channels_.begin());
+    }
+    const int loops = flags == kPlayLooping ? -1 : 0;
+    // Pan and volume are set on a free channel before it starts, so they hold from the
+    // first sample.
+    const int channel = Mix_GroupAvailable(-1);
+    if (channel < 0) return false;
+    const StereoGain gain = PanToGain(pan);
+    Mix_SetPanning(channel, gain.left, gain.right);
+    Mix_Volume(channel, VolumeToMixer(volume));
+    if (Mix_PlayChannel(channel, chunk_, loops) < 0) return false;
+    channels_.push_back(channel);
+    return true;
+}
+
+void SoundBuffer::Stop() {
+    for (int c : channels_)
+        if (Owns(c)) Mix_HaltChannel(c);
+    channels_.clear();
+}
+
+bool SoundBuffer::IsPlaying() const {
+    return std::any_of(channels_.begin(), channels_.end(), [this](int c) { return Owns(c); });
+}
+
+void SoundBuffer::Release() {
+    Stop();
+    if (chunk_) Mix_FreeChunk(chunk_);
+    chunk_ = nullptr;
+}
+
+}  // namespace platform

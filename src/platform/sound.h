@@ -1,0 +1,64 @@
+#pragma once
+// Sound as the game kit offered it, on SDL2_mixer: one device, and buffers that each hold
+// one wave file and play it once or looping with a pan and a volume in hundredths of a
+// decibel (sound_levels.h).
+#include <string_view>
+#include <vector>
+
+struct Mix_Chunk;
+
+namespace platform {
+
+class Window;
+
+class SoundDevice {
+  public:
+    SoundDevice() = default;
+    ~SoundDevice() { Destroy(); }
+    SoundDevice(const SoundDevice&) = delete;
+    SoundDevice& operator=(const SoundDevice&) = delete;
+
+    // Opens the sound output for the game window. One device plays at a time in a
+    // process: a second Create fails while one is open.
+    bool Create(Window* window);
+    // Stops every sound and closes the output. Buffers still alive stay valid objects
+    // that no longer play.
+    void Destroy();
+    bool IsCreated() const { return open_; }
+
+  private:
+    bool open_ = false;
+};
+
+class SoundBuffer {
+  public:
+    static constexpr int kPlayOnce = 0;
+    static constexpr int kPlayLooping = 1;
+
+    SoundBuffer() = default;
+    ~SoundBuffer() { Release(); }
+    SoundBuffer(const SoundBuffer&) = delete;
+    SoundBuffer& operator=(const SoundBuffer&) = delete;
+
+    // Loads a wave file (a game path, resolved with ResolvePath) for `device`, playable as
+    // `copies` overlapping sounds. False when the device is not open or the file cannot
+    // be read; the buffer is then empty.
+    bool Load(SoundDevice& device, std::string_view path, int copies = 1);
+    bool IsLoaded() const { return chunk_ != nullptr; }
+
+    // Plays from the start on a free copy (the oldest copy when all play). flags:
+    // kPlayOnce or kPlayLooping. False when nothing is loaded or no output is free.
+    bool Play(int flags, int pan, int volume);
+    void Stop();
+    bool IsPlaying() const;
+
+  private:
+    bool Owns(int channel) const;
+    void Release();
+
+    Mix_Chunk* chunk_ = nullptr;
+    int copies_ = 1;
+    std::vector<int> channels_;  // channels started by this buffer, oldest first
+};
+
+}  // namespace platform
