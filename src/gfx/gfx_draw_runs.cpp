@@ -1,0 +1,186 @@
+// Drawing of the run kinds: 16-bit colour runs (3) and palette-index runs (7).
+#include <algorithm>
+#include <cstring>
+
+#include "gfx/gfx_blend.h"
+#include "gfx/gfx_draw.h"
+#include "gfx/gfx_runs.h"
+#include "gfx/gfx_span.h"
+
+namespace {
+
+// Position in a run stream: the current run's type, the pixels left in it, the read
+// position.
+struct Cursor {
+    const std::uint8_t* pos;
+    std::uint8_t type = RUN_CLEAR;
+    int left = 0;
+
+    void Head() {
+        const std::uint8_t h = *pos++;
+        type = h & 0xC0;
+        left = (h & 0x3F) + 1;
+    }
+};
+
+// Kind 7: one index byte per pixel (two for blended pixels: index, level), colours from the
+// palette, keyed pixels compared by index.
+struct IndexPixels {
+    static constexpr int kBytes = 1;
+    const std::uint16_t* palette;
+    std::uint8_t key;
+    // For blended draws: the palette already scaled to the draw level (set by DrawStream),
+    // so each pixel needs one large-table lookup, for the destination, instead of two.
+    const std::uint16_t* scaled = nullptr;
+    std::uint8_t Raw(const std::uint8_t* p) const { return *p; }
+    std::uint16_t Color(std::uint8_t raw) const { return palette[raw]; }
+    std::uint16_t Scaled(std::uint8_t raw, const std::uint16_t*) const { return scaled[raw]; }
+    bool IsKey(std::uint8_t raw) const { return raw == key; }
+};
+
+// Kind 3: a u16 colour per pixel (then the level for blended pixels), keyed pixels
+// compared by colour.
+struct ColorPixels {
+    static constexpr int kBytes = 2;
+    std::uint16_t key;
+    std::uint16_t Raw(const std::uint8_t* p) const {
+        return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
+    }
+    std::uint16_t Color(std::uint16_t raw) const { return raw; }
+    std::uint16_t Scaled(std::uint16_t raw, const std::uint16_t* level_row) const {
+        return level_row[raw & 0x7FFF];
+    }
+    bool IsKey(std::uint16_t raw) const { return raw == key; }
+};
+
+int DataBytes(std::uint8_t type, int pixel_bytes) {
+    switch (type) {
+        case RUN_CLEAR:
+            return 0;
+        case RUN_BLEND:
+            return pixel_bytes + 1;
+        default:
+            return pixel_bytes;
+    }
+}
+
+void Skip(Cursor& c, long n, int pixel_bytes) {
+    while (n > 0) {
+        if (c.left == 0) c.Head();
+        const int k = static_cast<int>(std::min<long>(c.left, n));
+        c.pos += static_cast<long>(k) * DataBytes(c.type, pixel_bytes);
+        c.left -= k;
+        n -= k;
+    }
+}
+
+// Draws the next n pixels of the stream; `d` is the destination of the first one and
+// moves right, or left when mirrored. `level` is the draw level (31 copies).
+template <bool kMirror, bool kCopy, typename Px>
+void Take(Cursor& c, std::uint16_t* d, int n, const Px& px, int level, const GfxBlendTable& t) {
+    constexpr int step = kMirror ? -1 : 1;
+    const std::uint16_t* sa = t.scaled[level];
+    const std::uint16_t* sb = t.scaled[31 - level];
+    const std::uint8_t* lv = t.level[level];
+    while (n > 0) {
+        if (c.left == 0) c.Head();
+        const int k = std::min(c.left, n);
+        const std::uint8_t* p = c.pos;
+        switch (c.type) {
+            case RUN_CLEAR:
+                break;
+            case RUN_OPAQUE:
+                if constexpr (kCopy && !kMirror && Px::kBytes == 2) {
+                    // 16-bit colours are stored as the buffer holds them.
+                    std::memcpy(d, p, static_cast<std::size_t>(k) * 2);
+                } else if constexpr (kCopy) {
+                    // Index runs stay on the plain lookup: they are at most 64 pixels, too
+                    // short for the wide lookup's set-up (measured slower on cards).
+                    GfxSpan<kMirror, false>(d, k, [&](int i, std::uint16_t) {
+                        return px.Color(px.Raw(p + i * Px::kBytes));
+                    });
+                } else {
+                    GfxSpan<kMirror, true>(d, k, [&](int i, std::uint16_t old) {
+                        const auto raw = px.Raw(p + i * Px::kBytes);
+                        return static_cast<std::uint16_t>(px.Scaled(raw, sa) + sb[old & 0x7FFF]);
+                    });
+                }
+                break;
+            case RUN_BLEND:
+                GfxSpan<kMirror, true>(d, k, [&](int i, std::uint16_t old) {
+                    const std::uint8_t* q = p + i * (Px::kBytes + 1);
+                    const std::uint16_t col = px.Color(px.Raw(q));
+                    const int l = kCopy ? (q[Px::kBytes] & 0x1F) : lv[q[Px::kBytes] & 0x1F];
+                    return static_cast<std::uint16_t>(t.scaled[l][col & 0x7FFF] +
+                                                      t.scaled[31 - l][old & 0x7FFF]);
+                });
+                break;
+            default:  // RUN_KEYED
+                GfxSpan<kMirror, true>(d, k, [&](int i, std::uint16_t old) {
+                    const auto raw = px.Raw(p + i * Px::kBytes);
+                    if (px.IsKey(raw)) return old;
+                    if constexpr (kCopy) return px.Color(raw);
+                    return static_cast<std::uint16_t>(px.Scaled(raw, sa) + sb[old & 0x7FFF]);
+                });
+                break;
+        }
+        c.pos += static_cast<long>(k) * DataBytes(c.type, Px::kBytes);
+        c.left -= k;
+        d += k * step;
+        n -= k;
+    }
+}
+
+template <bool kMirror, bool kCopy, typename Px>
+void DrawStream(const std::uint8_t* stream, int width, int height, const GfxDrawArgs& a,
+                const Px& pixels) {
+    const GfxBlendTable& t = GfxBlendTables();
+    Px px = pixels;
+    std::uint16_t scaled[256];
+    if constexpr (!kCopy && Px::kBytes == 1) {
+        const std::uint16_t* row = t.scaled[a.level];
+        for (int i = 0; i < 256; ++i) scaled[i] = row[px.palette[i] & 0x7FFF];
+        px.scaled = scaled;
+    }
+    Cursor c{stream};
+    // Rows are read top to bottom from the first row drawn; flipped, they go upward.
+    const int first_row = a.flip ? height - a.sy - a.h : a.sy;
+    const long stride = a.flip ? -a.dst_stride : a.dst_stride;
+    std::uint16_t* row = a.flip ? a.dst + (a.h - 1) * a.dst_stride : a.dst;
+    const int lead = kMirror ? width - a.sx - a.w : a.sx;
+    const int tail = width - lead - a.w;
+    Skip(c, static_cast<long>(first_row) * width + lead, Px::kBytes);
+    for (int r = 0; r < a.h; ++r, row += stride) {
+        if (r > 0) Skip(c, tail + lead, Px::kBytes);
+        Take<kMirror, kCopy>(c, kMirror ? row + a.w - 1 : row, a.w, px, a.level, t);
+    }
+}
+
+template <typename Px>
+void Dispatch(const std::uint8_t* stream, int width, int height, const GfxDrawArgs& a,
+              const Px& px) {
+    const bool copy = a.level >= 31;
+    if (a.mirror) {
+        if (copy)
+            DrawStream<true, true>(stream, width, height, a, px);
+        else
+            DrawStream<true, false>(stream, width, height, a, px);
+    } else {
+        if (copy)
+            DrawStream<false, true>(stream, width, height, a, px);
+        else
+            DrawStream<false, false>(stream, width, height, a, px);
+    }
+}
+
+}  // namespace
+
+void GfxDrawRunDirect(const GfxImage* image, const GfxDrawArgs& args) {
+    Dispatch(GfxRunStream(image), image->width, image->height, args,
+             ColorPixels{GfxKeyColor(image)});
+}
+
+void GfxDrawRunPalette(const GfxImage* image, const GfxDrawArgs& args) {
+    Dispatch(GfxRunStream(image), image->width, image->height, args,
+             IndexPixels{GfxPalette(image), GfxKeyIndex(image)});
+}
