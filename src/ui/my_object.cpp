@@ -87,7 +87,12 @@ void MyObject::SetAlpha(int value) {
 }
 
 void MyObject::ResetPic(MyPic* pic, bool owns) {
-    if (m_pPic != pic && m_bOwnPic) delete m_pPic;
+    if (m_pPic == pic) {
+        // Handing over the picture already held never gives up owning it: that would leak.
+        m_bOwnPic = m_bOwnPic || owns;
+        return;
+    }
+    if (m_bOwnPic) delete m_pPic;
     m_pPic = pic;
     m_bOwnPic = owns;
 }

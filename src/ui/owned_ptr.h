@@ -1,9 +1,9 @@
 #pragma once
 // The program's single-owner holder of heap objects. A holder either owns its object and
 // deletes it when reset or destroyed, or merely refers to one owned elsewhere. A fresh
-// holder is empty and not owning; a copy never owns, so a holder can be passed by value
-// for a quick test without taking the object away. There is no copy assignment: it would
-// make a second owner.
+// holder is empty and not owning; a copy never owns (a move hands ownership over), so a holder can
+// be passed by value for a quick test without taking the object away. There is no copy assignment:
+// it would make a second owner.
 //
 // Objects are deleted with `delete` as their holder's type; arrays and character buffers
 // are kept in standard containers instead.
@@ -33,6 +33,14 @@ class OwnedPtr : public OwnedPtrBase<T> {
     // Takes the other's pointer without owning it.
     OwnedPtr(const OwnedPtr& other) { this->m_pObject = other.m_pObject; }
     OwnedPtr& operator=(const OwnedPtr&) = delete;
+    // A holder moved from (returned by value, kept in a growing vector) hands its ownership
+    // over, so the object is never deleted while the new holder still points at it.
+    OwnedPtr(OwnedPtr&& other) noexcept {
+        this->m_pObject = other.m_pObject;
+        this->m_bNotOwned = other.m_bNotOwned;
+        other.m_pObject = nullptr;
+        other.m_bNotOwned = true;
+    }
 
     ~OwnedPtr() override {
         if (!this->m_bNotOwned) DestroyOwned();

@@ -6,6 +6,7 @@
 #include "ui/my_button.h"
 #include "ui/my_check_box.h"
 #include "ui/my_toggle_button.h"
+#include "ui_test_dir.h"
 
 using namespace ctltest;
 
@@ -133,8 +134,7 @@ TEST(MyButtonTest, CreationChecks) {
 }
 
 TEST(MyButtonTest, CreateLoadsAndOwnsItsPicture) {
-    const std::string path = std::string(ZORVIK_TEST_TMP) + "/button_strip.bmp";
-    std::filesystem::create_directories(ZORVIK_TEST_TMP);
+    const std::string path = uitest::FreshDir("button_strip") + "/button_strip.bmp";
     std::vector<std::uint8_t> idx(20 * 40, 1);
     idx[0] = 0;
     ASSERT_TRUE(

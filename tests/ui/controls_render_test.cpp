@@ -15,6 +15,7 @@
 #include "ui/my_radio_group.h"
 #include "ui/my_select_group.h"
 #include "ui/my_toggle_button.h"
+#include "ui_test_dir.h"
 
 using namespace ctltest;
 
@@ -27,8 +28,7 @@ constexpr std::uint16_t kDark = GfxBgrToRGB555(40, 40, 40), kLight = GfxBgrToRGB
 
 // An 8-bit checkered background of the screen's size, written where the test keeps files.
 std::string WriteBackground() {
-    std::filesystem::create_directories(ZORVIK_TEST_TMP);
-    const std::string path = std::string(ZORVIK_TEST_TMP) + "/controls_background.bmp";
+    const std::string path = uitest::FreshDir("controls_background") + "/controls_background.bmp";
     std::vector<std::uint8_t> idx(kScreenW * kScreenH);
     for (int y = 0; y < kScreenH; ++y) {
         for (int x = 0; x < kScreenW; ++x) idx[y * kScreenW + x] = ((x / 8 + y / 8) % 2) ? 1 : 0;

@@ -23,6 +23,18 @@ TEST(MyObject, PtInIncludesTheFarEdges) {
     for (const Case& c : cases) EXPECT_EQ(o.PtIn(c.x, c.y), c.in) << c.x << "," << c.y;
 }
 
+TEST(MyObject, HandingOverTheOwnedPictureAgainKeepsOwningIt) {
+    // Leak-checked: the picture must still be deleted with the object.
+    struct Holder : PicObject {
+        using PicObject::PicObject;
+        void Hand(MyPic* pic, bool owns) { ResetPic(pic, owns); }
+    };
+    MyPic* pic = uitest::SolidPic(4, 4, 1).release();
+    Holder o(pic, true, MyRect::At(0, 0, 4, 4));
+    o.Hand(pic, false);
+    EXPECT_TRUE(o.OwnsPic());
+}
+
 TEST(MyObject, SetAlphaKeepsValuesIn0To255) {
     RectObject o({});
     EXPECT_EQ(o.GetAlpha(), 255);

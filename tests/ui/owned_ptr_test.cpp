@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <type_traits>
+#include <vector>
 
 #include "ui/my_group.h"
 #include "ui_test_pictures.h"
@@ -56,6 +57,24 @@ TEST(OwnedPtr, CopiesNeverOwn) {
     EXPECT_EQ(deleted, 0);
     EXPECT_TRUE(holder.IsOwning());
     EXPECT_FALSE(holder.IsNull());
+}
+
+TEST(OwnedPtr, MovesHandOwnershipOver) {
+    int deleted = 0;
+    {
+        std::vector<OwnedPtr<Counted>> holders;
+        for (int i = 0; i < 20; ++i) {  // growing moves every holder
+            holders.emplace_back();
+            holders.back().Reset(new Counted(&deleted));
+        }
+        EXPECT_EQ(deleted, 0);
+        for (const auto& h : holders) EXPECT_TRUE(h.IsOwning());
+        OwnedPtr<Counted> taken(std::move(holders.front()));
+        EXPECT_TRUE(taken.IsOwning());
+        EXPECT_TRUE(holders.front().IsNull());
+        EXPECT_FALSE(holders.front().IsOwning());
+    }
+    EXPECT_EQ(deleted, 20);
 }
 
 TEST(OwnedPtr, ResetToNullDeletesAndOwnsNothing) {

@@ -9,6 +9,7 @@
 #include "ui/my_image.h"
 #include "ui/my_multi_layer.h"
 #include "ui/my_number.h"
+#include "ui_test_dir.h"
 
 using namespace ctltest;
 
@@ -158,8 +159,7 @@ TEST(MyImageTest, BitmapsAreTakenAndFreedOnce) {
 }
 
 TEST(MyImageTest, CreateLoadsAndOwnsAndArchiveFallsBackToTheFile) {
-    std::filesystem::create_directories(ZORVIK_TEST_TMP);
-    const std::string path = std::string(ZORVIK_TEST_TMP) + "/image_pic.bmp";
+    const std::string path = uitest::FreshDir("image_pic") + "/image_pic.bmp";
     std::vector<std::uint8_t> idx(12 * 6, 1);
     idx[0] = 0;
     ASSERT_TRUE(
