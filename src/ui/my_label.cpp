@@ -54,13 +54,8 @@ void MyLabel::SetColors(std::uint32_t text_color, std::uint32_t back_color) {
 }
 
 void MyLabel::Recalc() {
-    RecalcPosition();
-    m_nDrawW = m_rcLayout.Width();
-    m_nDrawH = m_rcLayout.Height();
-    m_nSrcX = 0;
-    m_nSrcY = 0;
-    m_nSrcW = std::min(m_TextPic.Width(), m_rcLayout.Width());
-    m_nSrcH = std::min(m_TextPic.Height(), m_rcLayout.Height());
+    RecalcShowingTopLeft(std::min(m_TextPic.Width(), m_rcLayout.Width()),
+                         std::min(m_TextPic.Height(), m_rcLayout.Height()));
 }
 
 bool MyLabel::Draw(const GfxTarget& target) {

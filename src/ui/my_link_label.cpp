@@ -51,13 +51,7 @@ void MyLinkLabel::OnMouseLeave() {
 }
 
 void MyLinkLabel::Recalc() {
-    RecalcPosition();
-    m_nDrawW = m_rcLayout.Width();
-    m_nDrawH = m_rcLayout.Height();
-    m_nSrcX = 0;
-    m_nSrcY = 0;
-    m_nSrcW = m_NormalPic.Width();
-    m_nSrcH = m_NormalPic.Height();
+    RecalcShowingTopLeft(m_NormalPic.Width(), m_NormalPic.Height());
 }
 
 bool MyLinkLabel::Draw(const GfxTarget& target) {

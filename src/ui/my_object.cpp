@@ -107,6 +107,16 @@ MyPoint MyObject::Origin() const {
     return (m_bAnchored && m_pAnchor) ? *m_pAnchor : m_ptOffset;
 }
 
+void MyObject::RecalcShowingTopLeft(int width, int height) {
+    RecalcPosition();
+    m_nDrawW = m_rcLayout.Width();
+    m_nDrawH = m_rcLayout.Height();
+    m_nSrcX = 0;
+    m_nSrcY = 0;
+    m_nSrcW = width;
+    m_nSrcH = height;
+}
+
 void MyObject::RecalcPosition() {
     const MyPoint origin = Origin();
     m_nDrawX = MyClampedSum(m_rcLayout.left, origin.x);

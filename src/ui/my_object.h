@@ -105,6 +105,9 @@ class MyObject {
     MyPoint Origin() const;
     // Draw x, y from the layout and the origin.
     void RecalcPosition();
+    // Recalc of a control that shows the top-left width x height of a picture of its own
+    // over its whole layout (the text controls).
+    void RecalcShowingTopLeft(int width, int height);
 
     int m_nAlpha = 255;
     MyPic* m_pPic = nullptr;

@@ -89,16 +89,6 @@ void MyTextList::Layout() {
     }
 }
 
-void MyTextList::Recalc() {
-    RecalcPosition();
-    m_nDrawW = m_rcLayout.Width();
-    m_nDrawH = m_rcLayout.Height();
-    m_nSrcX = m_rcSrc.left;
-    m_nSrcY = m_rcSrc.top;
-    m_nSrcW = m_rcSrc.Width();
-    m_nSrcH = m_rcSrc.Height();
-}
-
 bool MyTextList::Draw(const GfxTarget& target) {
     const int width = m_rcLayout.Width();
     const int height = m_rcLayout.Height();

@@ -53,7 +53,6 @@ class MyTextList : public MyObject {
     const MyTextPic& RowPic(int row) const { return *m_Rows[row].pic; }
     const platform::FontSpec& Font() const { return m_Font; }
 
-    void Recalc() override;
     bool Draw(const GfxTarget& target) override;
 
   protected:

@@ -51,13 +51,8 @@ void MyWrapLabel::SetTextWrapped(std::string_view text) {
 }
 
 void MyWrapLabel::Recalc() {
-    RecalcPosition();
-    m_nDrawW = m_rcLayout.Width();
-    m_nDrawH = m_rcLayout.Height();
-    m_nSrcX = 0;
-    m_nSrcY = 0;
-    m_nSrcW = std::min(m_TextPic.Width(), m_rcLayout.Width());
-    m_nSrcH = std::min(m_TextPic.Height(), m_rcLayout.Height());
+    RecalcShowingTopLeft(std::min(m_TextPic.Width(), m_rcLayout.Width()),
+                         std::min(m_TextPic.Height(), m_rcLayout.Height()));
 }
 
 bool MyWrapLabel::Draw(const GfxTarget& target) {
