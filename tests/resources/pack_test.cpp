@@ -38,14 +38,20 @@ class PackTest : public ::testing::Test {
     std::string previous_;
 };
 
-// Every file under `dir` with the extension, as "folder/name" relative to the game folder.
+// Every file under `root`, as "folder/name" relative to it, sorted.
+std::vector<std::string> FilesUnder(const fs::path& root) {
+    std::vector<std::string> out;
+    for (const auto& e : fs::recursive_directory_iterator(root))
+        if (e.is_regular_file()) out.push_back(fs::relative(e.path(), root).generic_string());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// Every file of the game folder with the extension.
 std::vector<std::string> FilesWith(const std::string& ext) {
     std::vector<std::string> out;
-    for (const auto& e : fs::recursive_directory_iterator(kGame)) {
-        if (e.is_regular_file() && e.path().extension() == ext)
-            out.push_back(fs::relative(e.path(), kGame).generic_string());
-    }
-    std::sort(out.begin(), out.end());
+    for (const std::string& name : FilesUnder(kGame))
+        if (fs::path(name).extension() == ext) out.push_back(name);
     return out;
 }
 
@@ -105,12 +111,16 @@ TEST_F(PackTest, EveryPictureTheFrameLoadsIsThereAtItsSize) {
         EXPECT_EQ(pic.Height(), e.height) << name;
         EXPECT_EQ(pic.Image()->kind, IMG_RUN_PALETTE) << name;
     }
+    std::set<std::vector<std::uint8_t>> looks;  // each room kind has its own background
     for (const char* bg : kBackgrounds) {
         MyPic pic;
         ASSERT_TRUE(pic.LoadBmp("resource//" + std::string(bg) + ".bmp")) << bg;
         EXPECT_EQ(pic.Width(), 800) << bg;
         EXPECT_EQ(pic.Height(), 600) << bg;
         EXPECT_EQ(pic.Image()->kind, IMG_PALETTE) << bg;
+        std::vector<std::uint8_t> bytes;
+        ASSERT_TRUE(respack::ReadFileBytes(kGame / "resource" / (std::string(bg) + ".bmp"), bytes));
+        EXPECT_TRUE(looks.insert(bytes).second) << bg << " is the same as another background";
     }
     for (const char* wav :
          {"sound//qz_bgmnormal.wav", "sound//qz_bgmlast5.wav", "sound\\qz_button.wav"})
@@ -196,18 +206,18 @@ TEST_F(PackTest, EveryFileOfThePackLoads) {
     }
 }
 
-// A second build from the same sources, in another process and folder, gives the same
-// files byte for byte.
+// A second build from the same sources, by the builder in another process and into
+// another folder, gives the same files byte for byte.
 TEST(PackReproducible, SecondBuildIsByteForByteTheSame) {
     const fs::path again = fs::path(ZORVIK_TEST_TMP) / "respack_second_build";
     fs::remove_all(again);
-    respack::PackOptions options;
-    options.source = ZORVIK_PACK_SOURCE;
-    options.output = again;
-    options.include_dirs = {ZORVIK_PACK_INCLUDE};
-    std::vector<std::string> written;
-    std::string error;
-    ASSERT_TRUE(respack::BuildPack(options, written, error)) << error;
+    // The builder's own run under the sanitizers needs fontconfig's leak suppressed.
+    const std::string command = std::string("LSAN_OPTIONS=suppressions=") +
+                                ZORVIK_LSAN_SUPPRESSIONS + ":print_suppressions=0 \"" +
+                                RESPACK_EXE + "\" build -I \"" + ZORVIK_PACK_INCLUDE + "\" \"" +
+                                ZORVIK_PACK_SOURCE + "\" \"" + again.string() + "\" > /dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    const std::vector<std::string> written = FilesUnder(again);
     ASSERT_FALSE(written.empty());
     for (const std::string& name : written) {
         std::vector<std::uint8_t> a, b;

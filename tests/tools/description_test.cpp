@@ -65,6 +65,7 @@ TEST(DescriptionErrors, ReportedWithTheirLine) {
         {"size 0 10\n", "t.pic:1: size needs"},
         {"size 10 10\nframes 5 button\n", "t.pic:2: frames style"},
         {"size 10 10\nrotate 45\n", "t.pic:2: rotate"},
+        {"size 10 10\nmatte green\n", "t.pic:2: matte needs a colour"},
         {"size 10 10\nframes 2\ngrid 2 2\n", "either a frame strip or a grid"},
         {"size 10 10\nrect 0 0 ${w} 5 fill=#fff\n", "t.pic:2: unknown variable ${w}"},
         {"size 10 10\ninclude missing.inc\n", "t.pic:2: cannot find include file"},
@@ -75,6 +76,16 @@ TEST(DescriptionErrors, ReportedWithTheirLine) {
         {"size 10 10\nrect 0 0 5 5 fill=#123456 radus=2\n", "t.pic:2: unknown option radus"},
         {"size 10 10\nrect 1 1 5 5 fill=linear(0,0,1,#fff,#000)\n", "linear needs"},
         {"size 10 10\ncardface\n", "cardface draws the cells"},
+        // Sizes and numbers that would not fit in memory or in the pixel loops.
+        {"size 4096 4096\nframes 64\n", "t.pic: the picture would be 4096 x 262144"},
+        {"size 4096 4096\nframes 2\nrotate 90\n", "t.pic: the picture would be 4096 x 8192"},
+        {"size 10 10\ngrid 100000 100000\n", "t.pic:2: grid needs"},
+        {"size 10 10\nrect 0 0 99999999999999999999999999999999999999999 5 fill=#fff\n",
+         "t.pic:2: value 3 of rect is not a number"},
+        {"size 10 10\ntext 0 0 \"a\" spacing=100000\n", "t.pic:2: spacing must be"},
+        {"size 10 10\ntext 0 0 \"a\" outline=#000000 outline-width=1000\n", "outline-width"},
+        {"size 10 10\ntext 0 0 \"a\" font=\"No Such Face Zq\"\n",
+         "t.pic:2: font \"No Such Face Zq\" is not installed"},
     };
     for (const auto& c : cases) {
         Description d;
@@ -85,6 +96,15 @@ TEST(DescriptionErrors, ReportedWithTheirLine) {
         EXPECT_FALSE(ok) << c.text;
         EXPECT_NE(error.find(c.message), std::string::npos) << c.text << " gave: " << error;
     }
+    // Brackets nested beyond reason are a mistake, not a reason to run out of stack.
+    const std::string deep = std::string(100000, '(') + "1" + std::string(100000, ')');
+    Description d;
+    BuiltPicture p;
+    std::string error;
+    ASSERT_TRUE(
+        ParseDescription("size 10 10\nrect 0 0 " + deep + " 5 fill=#fff\n", "t.pic", {}, d, error));
+    EXPECT_FALSE(BuildPicture(d, p, error));
+    EXPECT_NE(error.find("t.pic:2: value 3 of rect is not a number"), std::string::npos) << error;
 }
 
 TEST(DescriptionVariables, SetIncludeAndExpressions) {

@@ -1,6 +1,7 @@
 // Drawing pictures and turning them into the 8-bit forms the game's loaders read.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 #include "respack/description.h"
@@ -117,10 +118,20 @@ TEST(FrameStrips, ButtonFramesDeriveFromTheDrawing) {
     EXPECT_FLOAT_EQ(p.canvas.At(1, 1).a, 1.0f);
 }
 
-TEST(FrameStrips, ToggleHasSixFrames) {
+// Released frames 0..2 (normal, over, disabled), pressed frames 3..5 moved right and down.
+TEST(FrameStrips, ToggleHasSixFramesReleasedThenPressed) {
     const BuiltPicture p = Build("size 6 5\nframes 6 toggle\nrect 1 1 4 3 fill=#c03030\n");
-    EXPECT_EQ(p.canvas.Height(), 30);
+    ASSERT_EQ(p.canvas.Height(), 30);
     EXPECT_EQ(p.picture.height, 30);
+    for (int frame = 0; frame < 6; ++frame) {
+        const bool pressed = frame >= 3;
+        const int top = frame * 5;
+        EXPECT_EQ(p.canvas.At(1, top + 1).a > 0.5f, !pressed) << frame;
+        EXPECT_EQ(p.canvas.At(5, top + 4).a > 0.5f, pressed) << frame;
+        const Rgba c = p.canvas.At(3, top + 2);
+        const bool grey = std::fabs(c.r - c.b) < 0.15f;
+        EXPECT_EQ(grey, frame == 2 || frame == 5) << frame;
+    }
 }
 
 TEST(CardSheets, ThirteenByFourCellsRedAndBlack) {

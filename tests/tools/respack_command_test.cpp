@@ -72,5 +72,36 @@ TEST_F(RespackCommandTest, ExtractRefusesNamesThatLeaveTheFolder) {
     EXPECT_FALSE(fs::exists(dir_ / "evil"));
 }
 
+// A bad name anywhere in the archive stops the extraction before anything is written.
+TEST_F(RespackCommandTest, ExtractWritesNothingFromAnArchiveWithABadName) {
+    std::vector<std::uint8_t> bytes;
+    std::string error;
+    ASSERT_TRUE(EncodeWad({{"good.scp", {'o', 'k'}}, {"xx", {'h', 'i'}}}, bytes, error));
+    bytes[12 + 528] = '.';  // the second entry becomes ".."
+    bytes[12 + 528 + 1] = '.';
+    ASSERT_TRUE(WriteFileBytes(dir_ / "bad.wad", bytes));
+    EXPECT_NE(Run("wad extract \"" + (dir_ / "bad.wad").string() + "\" \"" + (dir_ / "x").string() +
+                  "\""),
+              0);
+    EXPECT_FALSE(fs::exists(dir_ / "x" / "good.scp"));
+}
+
+// Of two entries with one name the game reads the first; so does extract.
+TEST_F(RespackCommandTest, ExtractTakesTheFirstOfTwoEntriesWithOneName) {
+    std::vector<std::uint8_t> bytes;
+    std::string error;
+    ASSERT_TRUE(EncodeWad({{"a.scp", {'1'}}, {"b.scp", {'2'}}}, bytes, error));
+    bytes[12 + 528] = 'A';  // "b.scp" becomes "A.scp"
+    ASSERT_TRUE(WriteFileBytes(dir_ / "twice.wad", bytes));
+    const fs::path x = dir_ / "x";
+    ASSERT_EQ(Run("wad extract \"" + (dir_ / "twice.wad").string() + "\" \"" + x.string() + "\""),
+              0)
+        << Output();
+    std::vector<std::uint8_t> a;
+    ASSERT_TRUE(ReadFileBytes(x / "a.scp", a));
+    EXPECT_EQ(a, std::vector<std::uint8_t>{'1'});
+    EXPECT_FALSE(fs::exists(x / "A.scp"));
+}
+
 }  // namespace
 }  // namespace respack

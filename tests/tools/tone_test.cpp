@@ -68,6 +68,9 @@ TEST(Tone, MistakesAreReportedWithTheirLine) {
         {"track a\nnotes Q4:1\n", "t.tone:2: unknown note Q4"},
         {"track a speed=2\n", "unknown track option speed"},
         {"tempo 100\n", "no track"},
+        // Made in memory: hours of sound are refused, not allocated.
+        {"tempo 0.001\ntrack a\nnotes A4:1\n", "t.tone: track a would last longer than 600"},
+        {"track a\nnotes A4:1e300 A4:1e300\n", "track a would last longer"},
     };
     for (const auto& c : cases) {
         ToneDescription t;

@@ -39,6 +39,14 @@ TEST(WadFile, TheGamesReaderFindsEveryEntry) {
     EXPECT_STREQ(wad.ReadText("empty.txt"), "");
     wad.Close();
 
+    // Nothing but the names, offsets and sizes is written into the directory: the rest
+    // of each entry (name tail, reserved fields) is zero.
+    for (size_t i = 0; i < 3; ++i) {
+        const size_t at = 12 + i * 528;
+        for (size_t b = entries[i].name.size(); b < 512; ++b) ASSERT_EQ(bytes[at + b], 0) << b;
+        for (size_t b = 516; b < 524; ++b) ASSERT_EQ(bytes[at + b], 0) << b;
+    }
+
     std::vector<WadEntry> back;
     ASSERT_TRUE(DecodeWad(bytes, back, error)) << error;
     ASSERT_EQ(back.size(), 3u);
@@ -49,7 +57,7 @@ TEST(WadFile, TheGamesReaderFindsEveryEntry) {
 }
 
 TEST(WadFile, BadNamesAreRefused) {
-    for (const char* n : {"", "sub/x.bmp", "sub\\x.bmp"}) {
+    for (const char* n : {"", "sub/x.bmp", "sub\\x.bmp", ".", ".."}) {
         std::vector<std::uint8_t> bytes;
         std::string error;
         EXPECT_FALSE(EncodeWad({{n, {}}}, bytes, error)) << n;

@@ -1,7 +1,10 @@
 #include "respack/description.h"
 
+#include <cstdint>
 #include <fstream>
 #include <sstream>
+
+#include "respack/colour.h"
 
 namespace respack {
 namespace {
@@ -9,6 +12,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kMaxIncludeDepth = 8;
+constexpr std::int64_t kMaxPictureSide = 0xFFFF;  // what a picture's u16 sides hold
+constexpr std::int64_t kMaxPicturePixels = 4096 * 4096;
 
 bool ReadFileText(const fs::path& path, std::string& text) {
     std::ifstream in(path, std::ios::binary);
@@ -189,8 +194,9 @@ class Reader {
                     return Fail(where, "frames style must be \"4 button\" or \"6 toggle\"", error);
             }
         } else if (name == "grid") {
-            if (t.size() != 2 || !ints(2, &a, &b) || a < 1 || b < 1 || a * b > 256)
-                return Fail(where, "grid needs columns and rows", error);
+            if (t.size() != 2 || !ints(2, &a, &b) || a < 1 || b < 1 || a > 256 || b > 256 ||
+                a * b > 256)
+                return Fail(where, "grid needs columns and rows (at most 256 cells)", error);
             out_.grid_columns = a;
             out_.grid_rows = b;
         } else if (name == "rotate") {
@@ -216,7 +222,8 @@ class Reader {
             if (!t.empty()) return Fail(where, "dither takes no values", error);
             out_.dither = true;
         } else if (name == "matte") {
-            if (t.size() != 1) return Fail(where, "matte needs a colour", error);
+            if (t.size() != 1 || !ParseColour(t[0].text))
+                return Fail(where, "matte needs a colour #rrggbb", error);
             out_.matte = t[0].text;
         }
         return true;
@@ -240,6 +247,18 @@ bool Check(const Description& d, const std::string& name, std::string& error) {
     }
     if (d.frames > 1 && d.grid_columns > 0) {
         error = name + ": a picture is either a frame strip or a grid, not both";
+        return false;
+    }
+    // The whole picture (every frame or cell) is drawn in memory at once.
+    const std::int64_t columns = d.grid_columns > 0 ? d.grid_columns : 1;
+    const std::int64_t rows = d.grid_columns > 0 ? d.grid_rows : d.frames;
+    const bool turned = d.rotate % 2 == 1;
+    const std::int64_t w = columns * (turned ? d.height : d.width);
+    const std::int64_t h = rows * (turned ? d.width : d.height);
+    if (w > kMaxPictureSide || h > kMaxPictureSide || w * h > kMaxPicturePixels) {
+        error = name + ": the picture would be " + std::to_string(w) + " x " + std::to_string(h) +
+                " pixels; at most " + std::to_string(kMaxPictureSide) + " a side and " +
+                std::to_string(kMaxPicturePixels) + " pixels";
         return false;
     }
     return true;

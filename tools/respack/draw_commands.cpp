@@ -1,6 +1,7 @@
 #include "respack/draw_commands.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <set>
 #include <sstream>
 
@@ -19,6 +20,9 @@ class Expression {
     bool Eval(float& out) {
         double v = 0;
         if (!Sum(v) || i_ != s_.size()) return false;
+        // Far beyond any picture: such a number is a mistake, and would not fit the pixel
+        // loops' integers.
+        if (!std::isfinite(v) || std::fabs(v) > kLimit) return false;
         out = static_cast<float>(v);
         return true;
     }
@@ -46,19 +50,22 @@ class Expression {
         return true;
     }
     bool Factor(double& v) {
-        if (i_ >= s_.size()) return false;
+        if (i_ >= s_.size() || ++depth_ > kMaxDepth) return false;
         if (s_[i_] == '-') {
             ++i_;
             if (!Factor(v)) return false;
             v = -v;
+            --depth_;
             return true;
         }
         if (s_[i_] == '(') {
             ++i_;
             if (!Sum(v) || i_ >= s_.size() || s_[i_] != ')') return false;
             ++i_;
+            --depth_;
             return true;
         }
+        --depth_;
         const size_t start = i_;
         while (i_ < s_.size() && ((s_[i_] >= '0' && s_[i_] <= '9') || s_[i_] == '.')) ++i_;
         if (i_ == start) return false;
@@ -68,8 +75,12 @@ class Expression {
         return !in.fail();
     }
 
+    static constexpr double kLimit = 1e6;
+    static constexpr int kMaxDepth = 64;  // brackets and signs nested in one number
+
     const std::string& s_;
     size_t i_ = 0;
+    int depth_ = 0;
 };
 
 bool ToFloat(const std::string& s, float& out) {
@@ -276,6 +287,10 @@ bool Text(Canvas& canvas, Args& a) {
     if (!ParseAlign(halign, h) || !ParseAlign(valign, v))
         return a.Error("align is left, centre or right; valign top, middle or bottom");
     if (style.size < 4 || style.size > 400) return a.Error("text size must be 4..400");
+    if (std::abs(style.spacing) > 100) return a.Error("spacing must be -100..100");
+    if (outline_width < 0 || outline_width > 8) return a.Error("outline-width must be 0..8");
+    if (std::abs(style.shadow_dx) > 100 || std::abs(style.shadow_dy) > 100)
+        return a.Error("shadow-offset must be within -100..100");
     if (colour) style.colour = *colour;
     style.outline = outline;
     style.outline_width = outline_width;

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -113,18 +114,28 @@ int Wad(const std::vector<std::string>& args) {
         if (!ReadArchive(archive, entries)) return 1;
         const fs::path dir = args[2];
         const std::vector<std::string> wanted(args.begin() + 3, args.end());
-        size_t found = 0;
+        // Every name is checked before anything is written, so a bad archive leaves nothing
+        // behind. Of entries with the same name (case-blind) only the first is taken, as
+        // the game's reader takes it.
+        std::vector<const respack::WadEntry*> chosen;
+        std::set<std::string> seen;
         for (const auto& e : entries) {
+            if (!respack::IsPlainEntryName(e.name))
+                return Fail("entry name \"" + e.name + "\" is not a plain file name");
             if (!wanted.empty() && std::find(wanted.begin(), wanted.end(), e.name) == wanted.end())
                 continue;
-            if (e.name.find_first_of("/\\") != std::string::npos || e.name == ".." || e.name == ".")
-                return Fail("entry name " + e.name + " is not a plain file name");
-            if (!respack::WriteFileBytes(dir / e.name, e.data))
-                return Fail((dir / e.name).string() + ": cannot write");
-            ++found;
+            if (!seen.insert(respack::EntryKey(e.name)).second) {
+                std::fprintf(stderr, "respack: skipped a later entry named %s\n", e.name.c_str());
+                continue;
+            }
+            chosen.push_back(&e);
         }
-        if (!wanted.empty() && found != wanted.size())
+        if (!wanted.empty() && chosen.size() != wanted.size())
             return Fail("some named entries are missing");
+        for (const respack::WadEntry* e : chosen) {
+            if (!respack::WriteFileBytes(dir / e->name, e->data))
+                return Fail((dir / e->name).string() + ": cannot write");
+        }
         return 0;
     }
     if (verb == "pack" && args.size() >= 3) {

@@ -17,7 +17,7 @@ class RectShape : public Shape {
           cy_(y + h / 2),
           hw_(w / 2),
           hh_(h / 2),
-          r_(std::clamp(radius, 0.0f, std::min(w, h) / 2)) {}
+          r_(std::clamp(radius, 0.0f, std::max(0.0f, std::min(w, h) / 2))) {}
     float Distance(float x, float y) const override {
         const float qx = std::fabs(x - cx_) - (hw_ - r_);
         const float qy = std::fabs(y - cy_) - (hh_ - r_);

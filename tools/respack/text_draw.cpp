@@ -2,14 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/big5.h"
 #include "platform/text_rasterizer.h"
+#include "respack/font_check.h"
+#include "respack/script_text.h"
 
 namespace respack {
 namespace {
 
 constexpr int kScale = 4;
+constexpr std::int64_t kMaxInkPixels = std::int64_t{1} << 26;
 
 // Grows the ink of a bitmap by `rx` columns and `ry` rows to the right and down (bold
 // strokes), one direction at a time.
@@ -70,8 +74,13 @@ void DrawMask(Canvas& canvas, const TextMask& mask, int ox, int oy, const Paint&
 }  // namespace
 
 bool RenderText(std::string_view utf8, const TextStyle& style, TextMask& mask, std::string& error) {
-    const std::string big5 = platform::Utf8ToBig5(utf8);
-    if (platform::Big5ToUtf8(big5) != utf8) {
+    if (!FontInstalled(style.face)) {
+        error = "font \"" + style.face +
+                "\" is not installed (scripts/setup installs the fonts the pack uses)";
+        return false;
+    }
+    std::string big5, why;
+    if (!ScriptToBig5(std::string(utf8), big5, why)) {
         error = "text \"" + std::string(utf8) + "\" cannot be written in Big5";
         return false;
     }
@@ -82,6 +91,11 @@ bool RenderText(std::string_view utf8, const TextStyle& style, TextMask& mask, s
     const platform::TextSize size = r.Measure(font, big5, style.spacing * kScale);
     if (size.width <= 0 || size.height <= 0) {
         error = "text \"" + std::string(utf8) + "\" measures empty";
+        return false;
+    }
+    // Drawn at four times its size: a label wider than a few pictures is a mistake.
+    if (static_cast<std::int64_t>(size.width) * size.height > kMaxInkPixels) {
+        error = "text \"" + std::string(utf8) + "\" is too large to draw";
         return false;
     }
     const int pad = kScale * 4;

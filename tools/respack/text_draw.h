@@ -14,8 +14,8 @@ namespace respack {
 enum class Align { kStart, kCentre, kEnd };
 
 struct TextStyle {
-    std::string face;  // UTF-8 face name; empty for the default (Traditional Chinese) face
-    int size = 16;     // cell height in pixels
+    std::string face = "AR PL UMing TW";  // UTF-8 family name; it must be installed
+    int size = 16;                        // cell height in pixels
     bool bold = false;
     int spacing = 0;  // extra pixels after each character
     Paint colour = Paint::Solid(Rgba{1, 1, 1, 1});

@@ -8,6 +8,8 @@
 namespace respack {
 namespace {
 
+constexpr double kMaxSeconds = 600;
+
 bool ToDouble(const std::string& s, double& out) {
     if (s.empty()) return false;
     std::istringstream in(s);
@@ -195,6 +197,17 @@ bool ParseTone(const std::string& text, const std::string& name, ToneDescription
     if (out.tracks.empty()) {
         error = name + ": no track";
         return false;
+    }
+    // The samples are made in memory: a sound of more than a few minutes is a mistake.
+    for (const Track& t : out.tracks) {
+        double beats = 0;
+        for (const Note& n : t.notes) beats += n.beats;
+        const double seconds = beats * 60.0 / out.tempo;
+        if (!std::isfinite(seconds) || seconds > kMaxSeconds) {
+            error = name + ": track " + t.name + " would last longer than " +
+                    std::to_string(static_cast<int>(kMaxSeconds)) + " seconds";
+            return false;
+        }
     }
     return true;
 }

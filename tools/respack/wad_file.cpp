@@ -2,16 +2,19 @@
 
 #include <set>
 
+#include "ui/wad_archive.h"
+
 namespace respack {
 namespace {
 
-constexpr std::uint32_t kMagic = 0x43445852;  // "RXDC"
-constexpr std::uint32_t kType = 3;
-constexpr size_t kHeader = 12;
-constexpr size_t kEntry = 528;
-constexpr size_t kName = 256;
-constexpr size_t kOffsetAt = 512;
-constexpr size_t kSizeAt = 524;
+// The layout is the game's reader's.
+constexpr std::uint32_t kMagic = WadArchive::kMagic;
+constexpr std::uint32_t kType = WadArchive::kType;
+constexpr size_t kHeader = WadArchive::kHeaderSize;
+constexpr size_t kEntry = WadArchive::kEntrySize;
+constexpr size_t kName = WadArchive::kNameSize;
+constexpr size_t kOffsetAt = WadArchive::kOffsetField;
+constexpr size_t kSizeAt = WadArchive::kSizeField;
 
 void Put32(std::vector<std::uint8_t>& out, size_t at, std::uint32_t v) {
     for (int i = 0; i < 4; ++i) out[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
@@ -23,25 +26,29 @@ std::uint32_t Get32(const std::vector<std::uint8_t>& in, size_t at) {
     return v;
 }
 
-std::string Lower(std::string s) {
-    for (char& c : s)
+}  // namespace
+
+std::string EntryKey(std::string name) {
+    for (char& c : name)
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return s;
+    return name;
 }
 
-}  // namespace
+bool IsPlainEntryName(const std::string& name) {
+    return !name.empty() && name.size() < kName && name != "." && name != ".." &&
+           name.find_first_of("/\\") == std::string::npos;
+}
 
 bool EncodeWad(const std::vector<WadEntry>& entries, std::vector<std::uint8_t>& out,
                std::string& error) {
     std::set<std::string> seen;
     size_t total = kHeader + entries.size() * kEntry;
     for (const WadEntry& e : entries) {
-        if (e.name.empty() || e.name.size() >= kName ||
-            e.name.find_first_of("/\\") != std::string::npos) {
+        if (!IsPlainEntryName(e.name)) {
             error = "bad entry name \"" + e.name + "\"";
             return false;
         }
-        if (!seen.insert(Lower(e.name)).second) {
+        if (!seen.insert(EntryKey(e.name)).second) {
             error = "entry " + e.name + " is given twice";
             return false;
         }

@@ -13,6 +13,13 @@ struct WadEntry {
     std::vector<std::uint8_t> data;
 };
 
+// The form in which the game's reader compares entry names (ASCII letters case-blind).
+std::string EntryKey(std::string name);
+
+// A name an archive entry may carry: a file name of 1..255 bytes without a folder, not
+// "." or "..".
+bool IsPlainEntryName(const std::string& name);
+
 // The archive's bytes; false with `error` for an empty, too long, folder-carrying or
 // repeated (case-blind) name.
 bool EncodeWad(const std::vector<WadEntry>& entries, std::vector<std::uint8_t>& out,
