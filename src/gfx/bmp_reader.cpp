@@ -38,6 +38,12 @@ bool ParseBmp(std::span<const std::uint8_t> data, BmpSource source, BmpPicture* 
     if (bits != 8 && bits != 24) return false;
     // Top-down pictures (negative height) are not supported.
     if (width <= 0 || height <= 0 || width > 0xFFFF || height > 0xFFFF) return false;
+    // In memory everything is taken at the places of the 40-byte information header.
+    if (source == BmpSource::kMemory && header_size != kInfoHeader) return false;
+    // The pixel data start after the headers, whatever the depth.
+    if (header_size > data.size() - kFileHeader) return false;
+    const std::size_t headers_end = kFileHeader + header_size;
+    if (pixel_offset < headers_end) return false;
 
     BmpPicture pic;
     pic.width = width;
@@ -45,22 +51,13 @@ bool ParseBmp(std::span<const std::uint8_t> data, BmpSource source, BmpPicture* 
     pic.bits = bits;
 
     if (bits == 8) {
-        std::size_t start = 0, entries = 0;
-        if (source == BmpSource::kFile) {
-            start = kFileHeader + header_size;
-            if (header_size > data.size() || pixel_offset < start) return false;
-            entries = (pixel_offset - start) / 4;
-        } else {
-            start = kFileHeader + kInfoHeader;
-            entries = U32(data, 46);
-        }
+        const std::size_t start = headers_end;
+        std::size_t entries =
+            source == BmpSource::kFile ? (pixel_offset - start) / 4 : std::size_t{U32(data, 46)};
         if (entries == 0 || entries > 256) entries = 256;
-        if (start > data.size() || entries * 4 > data.size() - start) return false;
-        // In memory the palette is taken at its fixed place: it must be where the header
-        // says and end before the pixels.
-        if (source == BmpSource::kMemory &&
-            (header_size != kInfoHeader || pixel_offset < start + 4 * entries))
-            return false;
+        if (entries * 4 > data.size() - start) return false;
+        // In memory the palette is taken at its fixed place: it must end before the pixels.
+        if (source == BmpSource::kMemory && pixel_offset < start + 4 * entries) return false;
         for (std::size_t i = 0; i < entries; ++i) {
             pic.palette[3 * i] = data[start + 4 * i];
             pic.palette[3 * i + 1] = data[start + 4 * i + 1];
@@ -68,7 +65,6 @@ bool ParseBmp(std::span<const std::uint8_t> data, BmpSource source, BmpPicture* 
         }
     }
 
-    if (pixel_offset < kFileHeader + kInfoHeader) return false;
     const std::size_t row_bytes = (static_cast<std::size_t>(width) * bits + 31) / 32 * 4;
     const std::size_t used = static_cast<std::size_t>(width) * bits / 8;
     if (pixel_offset > data.size() ||

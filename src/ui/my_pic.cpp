@@ -43,8 +43,8 @@ bool MyPic::Adopt(GfxImagePtr image, std::size_t size, int mask_threshold, bool 
 
 bool MyPic::Load(std::string_view path, int key_x, int key_y, int crop, int mask_threshold,
                  int screen_format) {
-    if (path.empty()) return false;
     ReleaseAll();
+    if (path.empty()) return false;
     std::size_t size = 0;
     GfxImagePtr image = GfxSpriteFromBmpFile(path, key_x, key_y, crop == 1, &size);
     return Adopt(std::move(image), size, mask_threshold, screen_format == 1);
@@ -52,8 +52,8 @@ bool MyPic::Load(std::string_view path, int key_x, int key_y, int crop, int mask
 
 bool MyPic::LoadFromMem(const std::uint8_t* bmp, std::size_t bmp_size, int key_x, int key_y,
                         int crop, int mask_threshold, int screen_format) {
-    if (!bmp) return false;
     ReleaseAll();
+    if (!bmp) return false;
     std::size_t size = 0;
     GfxImagePtr image = GfxSpriteFromBmpMem(bmp, bmp_size, key_x, key_y, crop == 1, &size);
     return Adopt(std::move(image), size, mask_threshold, screen_format == 1);
@@ -61,16 +61,16 @@ bool MyPic::LoadFromMem(const std::uint8_t* bmp, std::size_t bmp_size, int key_x
 
 bool MyPic::LoadWithAlpha(std::string_view path, std::string_view alpha_path, int crop,
                           int mask_threshold, int screen_format) {
-    if (path.empty() || alpha_path.empty()) return false;
     ReleaseAll();
+    if (path.empty() || alpha_path.empty()) return false;
     std::size_t size = 0;
     GfxImagePtr image = GfxSpriteFromBmpFileAlpha(path, alpha_path, crop == 1, &size);
     return Adopt(std::move(image), size, mask_threshold, screen_format == 1);
 }
 
 bool MyPic::LoadBmp(std::string_view path, int screen_format) {
-    if (path.empty()) return false;
     ReleaseAll();
+    if (path.empty()) return false;
     std::size_t size = 0;
     GfxImagePtr image = GfxLoadBmp(path, &size, true);
     return Adopt(std::move(image), size, 31, screen_format == 1);

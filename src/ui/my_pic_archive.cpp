@@ -7,9 +7,9 @@
 
 bool MyPic::LoadFromArchive(WadArchive* archive, std::string_view name, int key_x, int key_y,
                             int crop, int mask_threshold, int screen_format) {
-    if (name.empty()) return false;
-    // Pictures not packed into the archive lie beside it as loose files.
-    if (!archive || archive->EntrySize(name) < 0)
+    // Pictures not packed into the archive lie beside it as loose files (Load releases the
+    // held image and fails a missing name).
+    if (name.empty() || !archive || archive->EntrySize(name) < 0)
         return Load(name, key_x, key_y, crop, mask_threshold, screen_format);
     ReleaseAll();
     const std::uint8_t* bytes = archive->ReadBinary(name);
@@ -23,8 +23,8 @@ bool MyPic::LoadFromArchive(WadArchive* archive, std::string_view name, int key_
 bool MyPic::LoadWithAlphaFromArchive(WadArchive* archive, std::string_view name,
                                      std::string_view alpha_name, int crop, int mask_threshold,
                                      int screen_format) {
-    if (name.empty() || alpha_name.empty()) return false;
-    if (!archive) return LoadWithAlpha(name, alpha_name, crop, mask_threshold, screen_format);
+    if (!archive || name.empty() || alpha_name.empty())
+        return LoadWithAlpha(name, alpha_name, crop, mask_threshold, screen_format);
     ReleaseAll();
     // Both entries come through the one binary buffer: copy the alpha picture out first.
     const std::uint8_t* alpha_bytes = archive->ReadBinary(alpha_name);

@@ -37,6 +37,18 @@ TEST(GfxBitmapLoader, KeyedCaptureInScreenFormat) {
     GfxBlit(img.get(), dst.data(), 6, 3, 2, 0, 0, 0, 0, 3, 2, 255, 0);
     EXPECT_EQ(dst, (std::vector<std::uint16_t>{0x1111, 0x7C00, 0x1111, 0x1111, 0x1111, 0x7FFF}));
 
+    // The key point is (x, y) from the top-left corner.
+    struct KeyPoint {
+        int x, y;
+        std::uint16_t key;
+    };
+    for (const KeyPoint& k :
+         {KeyPoint{1, 0, 0x7C00}, KeyPoint{2, 1, 0x7FFF}, KeyPoint{0, 1, 0x03E0}}) {
+        GfxImagePtr at = GfxFromBitmapKeyAt(Face(), k.x, k.y, nullptr);
+        ASSERT_TRUE(at);
+        EXPECT_EQ(GfxKeyColor(at.get()), k.key) << k.x << "," << k.y;
+    }
+
     GfxImagePtr by_colour = GfxFromBitmapKey(Face(), 0x7FFF, nullptr);
     ASSERT_TRUE(by_colour);
     EXPECT_EQ(GfxKeyColor(by_colour.get()), 0x7FFF);

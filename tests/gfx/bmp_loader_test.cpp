@@ -118,6 +118,11 @@ std::vector<Case> Cases() {
         {"pixel offset inside the headers",
          [] { return Patched(Good8(), [](Bytes& b) { Wr32(b, 10, 20); }); },
          {false, false, false}},
+        // A 24-bit picture has no palette, but its pixels still start after a longer
+        // information header.
+        {"24-bit pixel offset inside a long information header",
+         [] { return Patched(Good24(), [](Bytes& b) { Wr32(b, 14, 108); }); },
+         {false, false, false}},
         // The file-size field is not used: rows are found by the standard row length.
         {"lying file size",
          [] { return Patched(Good8(), [](Bytes& b) { Wr32(b, 2, 7); }); },
@@ -145,7 +150,11 @@ TEST(GfxBmpLoader, AcceptanceTable) {
         if (file_sprite && mem_sprite) {
             EXPECT_EQ(size,
                       520 + GfxRunStreamLength(GfxRunStream(file_sprite.get()), SIZE_MAX, 15, 1));
-            EXPECT_EQ(GfxImageSize(mem_sprite.get()), size);
+            // Both forms find the same rows and palette.
+            ASSERT_EQ(GfxImageSize(mem_sprite.get()), size);
+            const auto* a = reinterpret_cast<const std::uint8_t*>(file_sprite.get());
+            const auto* b = reinterpret_cast<const std::uint8_t*>(mem_sprite.get());
+            EXPECT_EQ(Bytes(a, a + size), Bytes(b, b + size));
         }
     }
     EXPECT_FALSE(GfxLoadBmp(TempPath("missing.bmp"), nullptr, false));
@@ -167,6 +176,28 @@ TEST(GfxBmpLoader, MemoryPaletteComesFromColoursUsed) {
     EXPECT_FALSE(GfxSpriteFromBmpMem(tiny.data(), tiny.size(), 0, 0, false, nullptr));
     Wr32(tiny, 46, 2);
     EXPECT_TRUE(GfxSpriteFromBmpMem(tiny.data(), tiny.size(), 0, 0, false, nullptr));
+}
+
+// Good8 with a 108-byte information header: 68 more header bytes before the palette.
+Bytes LongHeader8() {
+    Bytes b = Good8();
+    b.insert(b.begin() + 54, 68, 0);
+    Wr32(b, 2, static_cast<std::uint32_t>(b.size()));
+    Wr32(b, 10, Rd32(b, 10) + 68);
+    Wr32(b, 14, 108);
+    return b;
+}
+
+TEST(GfxBmpLoader, LongInformationHeaders) {
+    // A file finds its palette after the header it has.
+    const Bytes b = LongHeader8();
+    GfxImagePtr img = GfxLoadBmp(WriteFixture("long.bmp", b), nullptr, true);
+    ASSERT_TRUE(img);
+    EXPECT_EQ(GfxPalette(img.get())[7], GfxBgrToWide(7, 248, 3));
+    EXPECT_EQ(Bytes(GfxIndices(img.get()), GfxIndices(img.get()) + 15), kIndices);
+    // Data in memory are read at the places of the 40-byte header: another size fails
+    // rather than taking header fields for colours.
+    EXPECT_FALSE(GfxSpriteFromBmpMem(b.data(), b.size(), 0, 0, false, nullptr));
 }
 
 TEST(GfxBmpLoader, FilePaletteGapBeyond256IsCapped) {

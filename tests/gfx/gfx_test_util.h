@@ -9,10 +9,12 @@
 #include <vector>
 
 #include "gfx/bmp_writer.h"
+#include "temp_folder.h"
 
 namespace gfxtest {
 
-// A folder of this test program for fixtures, created on first use.
+// The build's folder of this test program, for pictures kept after the run (created on
+// first use).
 inline std::string TempDir() {
 #ifdef ZORVIK_TEST_TMP
     std::string dir = ZORVIK_TEST_TMP;
@@ -24,13 +26,15 @@ inline std::string TempDir() {
     return dir;
 }
 
-// A fixture file path unique to the running test.
+// A fixture file path unique to the running test, in a fresh folder of this process that
+// is removed at exit.
 inline std::string TempPath(const std::string& name) {
+    static const TempFolder folder;
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     std::string test = std::string(info->test_suite_name()) + "_" + info->name();
     for (char& c : test)
         if (c == '/') c = '_';
-    return TempDir() + "/" + test + "_" + name;
+    return folder / (test + "_" + name);
 }
 
 inline std::string WriteFixture(const std::string& name, const std::vector<std::uint8_t>& bytes) {

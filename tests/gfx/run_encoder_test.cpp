@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
 #include "gfx/gfx_color.h"
+#include "gfx/gfx_image.h"
 #include "gfx/gfx_runs.h"
 
 namespace {
@@ -203,6 +205,32 @@ TEST(GfxEncoders, WorstCasesFitTheStatedBounds) {
     EXPECT_LE(GfxEncodeKeyRuns(nullptr, idx.data(), w, h, K), 2u * n);
     EXPECT_LE(GfxEncodeAlphaRuns(nullptr, idx.data(), w, h, alpha.data()), 3u * n);
     EXPECT_LE(GfxEncodeDirectRuns(nullptr, bgra.data(), w, h), 4u * n);
+}
+
+TEST(GfxEncoders, BlockSizesRefuseWhatDoesNotFit31Bits) {
+    // Encoded streams go into blocks of head + stream length; no size may wrap around.
+    struct Case {
+        int kind, w, h;
+        std::size_t stream;
+        std::size_t size;
+    };
+    const std::size_t max = 0x7FFFFFFF;
+    for (const Case& c : {
+             Case{IMG_RUN_PALETTE, 3, 2, 10, 530},
+             Case{IMG_RUN_DIRECT, 3, 2, 10, 18},
+             Case{IMG_RUN_PALETTE, 0, 0, 0, 520},  // a sprite cropped to nothing
+             Case{IMG_RUN_PALETTE, 1, 1, max - 520, max},
+             Case{IMG_RUN_PALETTE, 1, 1, max - 519, 0},
+             Case{IMG_RUN_DIRECT, 1, 1, SIZE_MAX - 4, 0},
+             Case{IMG_RUN_PALETTE, 1, 1, SIZE_MAX, 0},
+             Case{IMG_PALETTE, 46340, 46340, 0, 518 + 46340u * 46340u},
+             Case{IMG_PALETTE, 65535, 32769, 0, 0},
+             Case{IMG_DIRECT, 65535, 65535, 0, 0},
+             Case{IMG_DIRECT, 65536, 1, 0, 0},
+             Case{IMG_DIRECT_KEY, -1, 1, 0, 0},
+         })
+        EXPECT_EQ(GfxBlockSize(c.kind, c.w, c.h, c.stream), c.size)
+            << c.kind << " " << c.w << "x" << c.h << " stream " << c.stream;
 }
 
 TEST(GfxTrim, KeyBoxAcrossRows) {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstring>
-#include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,29 +12,13 @@
 #include "gfx/bmp_writer.h"
 #include "gfx/gfx_color.h"
 #include "platform/bitmap.h"
+#include "temp_folder.h"
 #include "ui/wad_archive.h"
+#include "wad_writer.h"
 
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-
-std::string PicTempPath(const std::string& name) {
-#ifdef ZORVIK_TEST_TMP
-    std::string dir = ZORVIK_TEST_TMP;
-#else
-    std::string dir = ::testing::TempDir();
-#endif
-    dir += "/my_pic";
-    std::filesystem::create_directories(dir);
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    return dir + "/" + info->name() + "_" + name;
-}
-
-std::string Write(const std::string& name, const Bytes& bytes) {
-    const std::string path = PicTempPath(name);
-    EXPECT_TRUE(GfxWriteFile(path, bytes));
-    return path;
-}
 
 std::vector<BmpRgb> Palette() {
     std::vector<BmpRgb> p(256);
@@ -62,26 +46,21 @@ Bytes AlphaBmp() {
     return GfxEncodeBmp8(4, 3, idx, pal);
 }
 
-// A ".wad" archive holding the given entries.
-Bytes Archive(const std::vector<std::pair<std::string, Bytes>>& entries) {
-    Bytes out(12 + 528 * entries.size(), 0);
-    auto put32 = [&](std::size_t at, std::uint32_t v) {
-        for (int i = 0; i < 4; ++i) out[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
-    };
-    std::memcpy(out.data(), "RXDC", 4);
-    put32(4, 3);
-    put32(8, static_cast<std::uint32_t>(entries.size()));
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        const std::size_t e = 12 + 528 * i;
-        std::memcpy(out.data() + e, entries[i].first.c_str(), entries[i].first.size());
-        put32(e + 512, static_cast<std::uint32_t>(out.size()));
-        put32(e + 524, static_cast<std::uint32_t>(entries[i].second.size()));
-        out.insert(out.end(), entries[i].second.begin(), entries[i].second.end());
+// Each case writes its fixtures into a fresh folder of its own.
+class MyPicTest : public ::testing::Test {
+  protected:
+    std::string Path(const std::string& name) const { return dir_ / name; }
+    std::string Write(const std::string& name, const Bytes& bytes) const {
+        const std::string path = Path(name);
+        EXPECT_TRUE(GfxWriteFile(path, bytes)) << path;
+        return path;
     }
-    return out;
-}
 
-TEST(MyPic, SpriteHitTestFollowsTheMask) {
+  private:
+    TempFolder dir_;
+};
+
+TEST_F(MyPicTest, SpriteHitTestFollowsTheMask) {
     MyPic pic;
     ASSERT_TRUE(pic.Load(Write("s.bmp", SpriteBmp())));
     ASSERT_TRUE(pic.Image());
@@ -97,7 +76,7 @@ TEST(MyPic, SpriteHitTestFollowsTheMask) {
     EXPECT_EQ(GfxPalette(pic.Image())[5], GfxBgrToRGB555(5, 0, 250));
 }
 
-TEST(MyPic, HitTestOutsideThePictureIsFalse) {
+TEST_F(MyPicTest, HitTestOutsideThePictureIsFalse) {
     MyPic sprite, background;
     // Every pixel opaque but the key point (1, 1).
     Bytes opaque(12, 9);
@@ -120,7 +99,7 @@ TEST(MyPic, HitTestOutsideThePictureIsFalse) {
     EXPECT_TRUE(background.HitTest(0, 0));  // a key-index pixel, but there is no key
 }
 
-TEST(MyPic, BlendedEdgesDoNotCountAtThreshold31) {
+TEST_F(MyPicTest, BlendedEdgesDoNotCountAtThreshold31) {
     MyPic pic;
     ASSERT_TRUE(pic.LoadWithAlpha(Write("p.bmp", SpriteBmp()), Write("pa.bmp", AlphaBmp())));
     const bool expected[3][4] = {
@@ -133,7 +112,7 @@ TEST(MyPic, BlendedEdgesDoNotCountAtThreshold31) {
     EXPECT_FALSE(pic.HitTest(0, 1));
 }
 
-TEST(MyPic, FailedLoadLeavesNoImage) {
+TEST_F(MyPicTest, FailedLoadLeavesNoImage) {
     MyPic pic;
     const std::string good = Write("s.bmp", SpriteBmp());
     const std::string rgb = Write("rgb.bmp", GfxEncodeBmp24(2, 2, Bytes(12, 7)));
@@ -142,7 +121,7 @@ TEST(MyPic, FailedLoadLeavesNoImage) {
         std::function<bool()> load;
     };
     const Case cases[] = {
-        {"missing file", [&] { return pic.Load(PicTempPath("none.bmp")); }},
+        {"missing file", [&] { return pic.Load(Path("none.bmp")); }},
         {"24-bit sprite", [&] { return pic.Load(rgb); }},
         {"key point outside", [&] { return pic.Load(good, 4, 0); }},
         {"24-bit background", [&] { return pic.LoadBmp(rgb); }},
@@ -163,6 +142,13 @@ TEST(MyPic, FailedLoadLeavesNoImage) {
          }},
         {"empty bitmap",
          [&] { return pic.CreateFromBitmapKey(std::make_unique<platform::Bitmap>(), 0); }},
+        // A missing path or name is a failed load too: the old image goes.
+        {"empty path", [&] { return pic.Load(""); }},
+        {"empty background path", [&] { return pic.LoadBmp(""); }},
+        {"no memory data", [&] { return pic.LoadFromMem(nullptr, 100); }},
+        {"empty alpha path", [&] { return pic.LoadWithAlpha(good, ""); }},
+        {"empty archive name", [&] { return pic.LoadFromArchive(nullptr, ""); }},
+        {"empty alpha name", [&] { return pic.LoadWithAlphaFromArchive(nullptr, good, ""); }},
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(pic.Load(good));
@@ -172,10 +158,9 @@ TEST(MyPic, FailedLoadLeavesNoImage) {
         EXPECT_EQ(pic.Width(), 0) << c.what;
         EXPECT_FALSE(pic.HitTest(2, 0)) << c.what;
     }
-    EXPECT_FALSE(pic.Load(""));
 }
 
-TEST(MyPic, ReloadReplacesImageAndMask) {
+TEST_F(MyPicTest, ReloadReplacesImageAndMask) {
     MyPic pic;
     ASSERT_TRUE(pic.Load(Write("a.bmp", SpriteBmp())));
     Bytes big(180, 3);
@@ -196,11 +181,13 @@ TEST(MyPic, ReloadReplacesImageAndMask) {
     EXPECT_FALSE(pic.HitTest(0, 0));
 }
 
-TEST(MyPic, ArchiveEntriesAndTheLooseFallback) {
+TEST_F(MyPicTest, ArchiveEntriesAndTheLooseFallback) {
     // The archive holds "in.bmp" (all index 9); the loose file "loose.bmp" lies beside it.
     const std::string wad_path =
-        Write("pics.wad", Archive({{"in.bmp", GfxEncodeBmp8(2, 2, Bytes(4, 9), Palette())},
-                                   {"bad.bmp", Bytes(30, 1)}}));
+        Write("pics.wad", wadtest::WadWriter()
+                              .Add("in.bmp", GfxEncodeBmp8(2, 2, Bytes(4, 9), Palette()))
+                              .Add("bad.bmp", Bytes(30, 1))
+                              .Bytes());
     const std::string loose = Write("loose.bmp", SpriteBmp());
     WadArchive wad;
     ASSERT_TRUE(wad.Open(wad_path));
@@ -217,11 +204,12 @@ TEST(MyPic, ArchiveEntriesAndTheLooseFallback) {
     EXPECT_FALSE(pic.Image());
 }
 
-TEST(MyPic, AlphaPairFromTheArchiveHasNoLooseFallback) {
-    const std::string loose = Write("p.bmp", SpriteBmp());
-    const std::string loose_alpha = Write("pa.bmp", AlphaBmp());
-    const std::string wad_path =
-        Write("a.wad", Archive({{"p.bmp", SpriteBmp()}, {"pa.bmp", AlphaBmp()}}));
+TEST_F(MyPicTest, AlphaPairFromTheArchiveHasNoLooseFallback) {
+    // Loose files under other names than the entries (the archive matches file names).
+    const std::string loose = Write("lp.bmp", SpriteBmp());
+    const std::string loose_alpha = Write("lpa.bmp", AlphaBmp());
+    const std::string wad_path = Write(
+        "a.wad", wadtest::WadWriter().Add("p.bmp", SpriteBmp()).Add("pa.bmp", AlphaBmp()).Bytes());
     WadArchive wad;
     ASSERT_TRUE(wad.Open(wad_path));
     MyPic pic;
@@ -232,13 +220,13 @@ TEST(MyPic, AlphaPairFromTheArchiveHasNoLooseFallback) {
     ASSERT_TRUE(pic.LoadWithAlphaFromArchive(&wad, "pa.bmp", "p.bmp"));
     // Entries missing from the archive fail even though loose files of those names exist.
     EXPECT_FALSE(pic.LoadWithAlphaFromArchive(&wad, loose, "pa.bmp"));
-    EXPECT_FALSE(pic.LoadWithAlphaFromArchive(&wad, "p.bmp", loose_alpha + "x"));
+    EXPECT_FALSE(pic.LoadWithAlphaFromArchive(&wad, "p.bmp", loose_alpha));
     EXPECT_FALSE(pic.Image());
     // Without an archive: the loose files.
     EXPECT_TRUE(pic.LoadWithAlphaFromArchive(nullptr, loose, loose_alpha));
 }
 
-TEST(MyPic, BitmapPictures) {
+TEST_F(MyPicTest, BitmapPictures) {
     auto face = std::make_unique<platform::Bitmap>(3, 2);
     for (int i = 0; i < 6; ++i) face->SetColor(i % 3, i / 3, 0x00FF00);
     face->SetColor(1, 1, 0x0000FF);
