@@ -1,3 +1,9 @@
+# zorvik_sanitizer_defaults(<target>)
+# The leak checker's suppressions for system libraries, built into a program.
+function(zorvik_sanitizer_defaults target)
+  target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/sanitizer_defaults.cpp)
+endfunction()
+
 # zorvik_library(<name> [DEPS <targets>...])
 # A static library of every .cpp in the calling folder; an interface library
 # while the folder has no sources yet. Headers are included as "<folder>/x.h"
@@ -24,7 +30,8 @@ function(zorvik_test name)
   if(NOT sources)
     return()
   endif()
-  add_executable(${name} ${sources} ${PROJECT_SOURCE_DIR}/tests/sanitizer_defaults.cpp)
+  add_executable(${name} ${sources})
+  zorvik_sanitizer_defaults(${name})
   target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE ZORVIK_TEST_TMP="${CMAKE_CURRENT_BINARY_DIR}/tmp")

@@ -211,11 +211,9 @@ TEST_F(PackTest, EveryFileOfThePackLoads) {
 TEST(PackReproducible, SecondBuildIsByteForByteTheSame) {
     const fs::path again = fs::path(ZORVIK_TEST_TMP) / "respack_second_build";
     fs::remove_all(again);
-    // The builder's own run under the sanitizers needs fontconfig's leak suppressed.
-    const std::string command = std::string("LSAN_OPTIONS=suppressions=") +
-                                ZORVIK_LSAN_SUPPRESSIONS + ":print_suppressions=0 \"" +
-                                RESPACK_EXE + "\" build -I \"" + ZORVIK_PACK_INCLUDE + "\" \"" +
-                                ZORVIK_PACK_SOURCE + "\" \"" + again.string() + "\" > /dev/null";
+    const std::string command = std::string("\"") + RESPACK_EXE + "\" build -I \"" +
+                                ZORVIK_PACK_INCLUDE + "\" \"" + ZORVIK_PACK_SOURCE + "\" \"" +
+                                again.string() + "\" > /dev/null";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     const std::vector<std::string> written = FilesUnder(again);
     ASSERT_FALSE(written.empty());
