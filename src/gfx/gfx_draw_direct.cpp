@@ -2,8 +2,10 @@
 #include <cstring>
 
 #include "gfx/gfx_blend.h"
+#include "gfx/gfx_blend_row.h"
 #include "gfx/gfx_draw.h"
 #include "gfx/gfx_lookup.h"
+#include "gfx/gfx_row_copy.h"
 #include "gfx/gfx_span.h"
 
 namespace {
@@ -55,6 +57,10 @@ void Rows(const Src* pixels, int width, int height, const GfxDrawArgs& a, Src ke
         const Src* s = kMirror ? line + (width - 1 - a.sx) : line + a.sx;
         if constexpr (kCopy && !kMirror && !kKeyed && sizeof(Src) == 2) {
             std::memcpy(d, s, static_cast<std::size_t>(a.w) * 2);
+        } else if constexpr (kCopy && kMirror && !kKeyed && sizeof(Src) == 2) {
+            GfxCopyRowReversed(d, s, a.w);
+        } else if constexpr (!kCopy && !kKeyed && sizeof(Src) == 2) {
+            GfxBlendRow(d, s, a.w, a.level, kMirror);
         } else if constexpr (kCopy && !kMirror && sizeof(Src) == 1) {
             GfxLookupRow(d, s, a.w, color.palette);
         } else {

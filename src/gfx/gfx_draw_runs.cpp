@@ -3,7 +3,10 @@
 #include <cstring>
 
 #include "gfx/gfx_blend.h"
+#include "gfx/gfx_blend_row.h"
 #include "gfx/gfx_draw.h"
+#include "gfx/gfx_row_copy.h"
+#include "gfx/gfx_run_cache.h"
 #include "gfx/gfx_runs.h"
 #include "gfx/gfx_span.h"
 
@@ -173,6 +176,101 @@ void Dispatch(const std::uint8_t* stream, int width, int height, const GfxDrawAr
     }
 }
 
+// Rows of a cached draw whose destination is asked for ahead of the copy, and the widest
+// draw that does it (wider rows are long enough for the processor's own prefetching).
+constexpr int kPrefetchRows = 4;
+constexpr int kPrefetchMaxWidth = 256;
+
+// n pixels of a blended stretch from its pixel `first` on, each at its own level (scaled
+// by the draw level below 31). Stored column x goes to row[x - lead], mirrored to
+// row[end - 1 - x].
+template <bool kMirror, bool kCopy>
+inline void Blended(const GfxRunCache& c, const GfxCacheSpan& s, int first, int n, int lead,
+                    int end, std::uint16_t* row, const std::uint8_t* lv, const GfxBlendTable& t) {
+    const std::uint16_t* col = c.blend_color + s.offset + first;
+    const std::uint8_t* lev = c.blend_level + s.offset + first;
+    const int x = s.x + first;
+    for (int k = 0; k < n; ++k) {
+        std::uint16_t& o = kMirror ? row[end - 1 - (x + k)] : row[x + k - lead];
+        const int l = kCopy ? lev[k] : lv[lev[k]];
+        o = static_cast<std::uint16_t>(t.scaled[l][col[k] & 0x7FFF] + t.scaled[31 - l][o & 0x7FFF]);
+    }
+}
+
+// Kind 7 from its cache: the same pixels as the stream gives, stretch by stretch. kCut:
+// the draw leaves out columns, so stretches may need cutting to the drawn ones.
+template <bool kMirror, bool kCopy, bool kCut>
+void DrawCached(const GfxRunCache& c, const GfxDrawArgs& a) {
+    const GfxBlendTable& t = GfxBlendTables();
+    const std::uint8_t* lv = t.level[a.level];
+    const std::uint32_t* row_first = c.row_first + (a.flip ? c.height - a.sy - a.h : a.sy);
+    const GfxCacheSpan* spans = c.spans;
+    const std::uint16_t* opaque = c.opaque;
+    // Mirrored copies read the reversed colours forwards when they can be had.
+    const std::uint16_t* reversed = kMirror && kCopy ? GfxRunCacheReversed(c) : nullptr;
+    const long stride = a.flip ? -a.dst_stride : a.dst_stride;
+    std::uint16_t* row = a.flip ? a.dst + (a.h - 1) * a.dst_stride : a.dst;
+    const int w = a.w, h = a.h, level = a.level;
+    // Stored columns lead .. end - 1 are drawn to row[x - lead]; mirrored, column x goes to
+    // row[end - 1 - x].
+    const int lead = kCut ? (kMirror ? c.width - a.sx - w : a.sx) : 0;
+    const int end = lead + w;
+    const bool prefetch = w <= kPrefetchMaxWidth;
+    if (prefetch)
+        for (int r = 0; r < kPrefetchRows && r < h; ++r) GfxPrefetchRow(row + r * stride, w);
+    for (int r = 0; r < h; ++r, row += stride) {
+        if (prefetch && r + kPrefetchRows < h) GfxPrefetchRow(row + kPrefetchRows * stride, w);
+        const GfxCacheSpan* s = spans + row_first[r];
+        const GfxCacheSpan* last = spans + row_first[r + 1];
+        for (; s < last && (!kCut || s->x < end); ++s) {
+            const int x0 = kCut ? std::max<int>(s->x, lead) : s->x;
+            const int x1 = kCut ? std::min<int>(s->x + s->count, end) : s->x + s->count;
+            if (kCut && x0 >= x1) continue;
+            const int n = x1 - x0;
+            if (s->blended) {
+                Blended<kMirror, kCopy>(c, *s, x0 - s->x, n, lead, end, row, lv, t);
+                continue;
+            }
+            // The leftmost destination pixel, and its colour: mirrored the stretch is read
+            // backwards from x1 - 1.
+            std::uint16_t* d = kMirror ? row + (end - x1) : row + (x0 - lead);
+            const std::uint16_t* src = opaque + s->offset + ((kMirror ? x1 - 1 : x0) - s->x);
+            if constexpr (kCopy && kMirror) {
+                if (reversed)
+                    GfxCopyRow(d, reversed + s->offset + (s->x + s->count - x1), n);
+                else
+                    GfxCopyRowReversed(d, src, n);
+            } else if constexpr (kCopy)
+                GfxCopyRow(d, src, n);
+            else
+                GfxBlendRow(d, src, n, level, kMirror);
+        }
+    }
+}
+
+template <bool kMirror, bool kCopy>
+void DrawCachedCut(const GfxRunCache& c, const GfxDrawArgs& a) {
+    if (a.sx == 0 && a.w == c.width)
+        DrawCached<kMirror, kCopy, false>(c, a);
+    else
+        DrawCached<kMirror, kCopy, true>(c, a);
+}
+
+void DispatchCached(const GfxRunCache& c, const GfxDrawArgs& a) {
+    const bool copy = a.level >= 31;
+    if (a.mirror) {
+        if (copy)
+            DrawCachedCut<true, true>(c, a);
+        else
+            DrawCachedCut<true, false>(c, a);
+    } else {
+        if (copy)
+            DrawCachedCut<false, true>(c, a);
+        else
+            DrawCachedCut<false, false>(c, a);
+    }
+}
+
 }  // namespace
 
 void GfxDrawRunDirect(const GfxImage* image, const GfxDrawArgs& args) {
@@ -181,6 +279,10 @@ void GfxDrawRunDirect(const GfxImage* image, const GfxDrawArgs& args) {
 }
 
 void GfxDrawRunPalette(const GfxImage* image, const GfxDrawArgs& args) {
+    if (const GfxRunCache* cache = GfxRunCacheOf(image)) {
+        DispatchCached(*cache, args);
+        return;
+    }
     Dispatch(GfxRunStream(image), image->width, image->height, args,
              IndexPixels{GfxPalette(image), GfxKeyIndex(image)});
 }

@@ -4,10 +4,24 @@
 #include <cstring>
 #include <limits>
 
+#include "gfx/gfx_image_block.h"
 #include "gfx/gfx_op_table.h"
+#include "gfx/gfx_run_cache.h"
 #include "gfx/gfx_runs.h"
 
 namespace {
+
+// The hidden slot in front of every block (gfx_image_block.h). Its size keeps the image
+// at the allocation's alignment.
+struct alignas(16) BlockPrefix {
+    GfxRunCache* cache;
+};
+static_assert(sizeof(BlockPrefix) == 16);
+
+BlockPrefix* PrefixOf(const GfxImage* image) {
+    auto* bytes = reinterpret_cast<std::uint8_t*>(const_cast<GfxImage*>(image));
+    return reinterpret_cast<BlockPrefix*>(bytes - sizeof(BlockPrefix));
+}
 
 bool IsKnownKind(int kind) {
     return kind == IMG_DIRECT || kind == IMG_DIRECT_KEY || kind == IMG_RUN_DIRECT ||
@@ -28,7 +42,13 @@ bool Is(const GfxImage* image, int kind) {
 }  // namespace
 
 void GfxFreeImage(GfxImage* image) {
-    std::free(image);
+    if (!image) return;
+    GfxDropRunCache(image);
+    std::free(PrefixOf(image));
+}
+
+GfxRunCache*& GfxRunCacheSlot(const GfxImage* image) {
+    return PrefixOf(image)->cache;
 }
 
 int GfxWidth(const GfxImage* image) {
@@ -43,7 +63,9 @@ int GfxHeight(const GfxImage* image) {
 
 void GfxToScreenFormat(GfxImage* image) {
     const GfxKindOps* ops = GfxOpsOf(image);
-    if (ops) ops->to_screen_format(image);
+    if (!ops) return;
+    GfxDropRunCache(image);
+    ops->to_screen_format(image);
 }
 
 std::size_t GfxBlockSize(int kind, int width, int height, std::size_t stream_length) {
@@ -83,9 +105,10 @@ GfxImagePtr GfxCreateImage(int kind, int width, int height, std::size_t stream_l
     if (size == 0) return nullptr;
     if ((kind == IMG_DIRECT || kind == IMG_DIRECT_KEY) && (width == 0 || height == 0))
         return nullptr;
-    void* block = std::calloc(1, size);
+    void* block = std::calloc(1, sizeof(BlockPrefix) + size);
     if (!block) return nullptr;
-    GfxImagePtr image(static_cast<GfxImage*>(block));
+    GfxImagePtr image(
+        reinterpret_cast<GfxImage*>(static_cast<std::uint8_t*>(block) + sizeof(BlockPrefix)));
     image->kind = static_cast<std::uint16_t>(kind);
     image->width = static_cast<std::uint16_t>(width);
     image->height = static_cast<std::uint16_t>(height);
@@ -131,13 +154,15 @@ const std::uint8_t* GfxIndices(const GfxImage* image) {
     return GfxIndices(const_cast<GfxImage*>(image));
 }
 
-std::uint8_t* GfxRunStream(GfxImage* image) {
+const std::uint8_t* GfxRunStream(const GfxImage* image) {
     if (Is(image, IMG_RUN_DIRECT)) return Bytes(image) + kGfxKeyedPixelsOffset;
     if (Is(image, IMG_RUN_PALETTE)) return Bytes(image) + kGfxStreamOffset7;
     return nullptr;
 }
-const std::uint8_t* GfxRunStream(const GfxImage* image) {
-    return GfxRunStream(const_cast<GfxImage*>(image));
+std::uint8_t* GfxRunStream(GfxImage* image) {
+    // The caller may change the stream: what was derived from it goes.
+    if (Is(image, IMG_RUN_PALETTE)) GfxDropRunCache(image);
+    return const_cast<std::uint8_t*>(GfxRunStream(static_cast<const GfxImage*>(image)));
 }
 
 std::uint16_t GfxKeyColor(const GfxImage* image) {

@@ -43,7 +43,9 @@ inline constexpr std::size_t kGfxPaletteOffset7 = 8;     // kind 7
 inline constexpr std::size_t kGfxStreamOffset7 = 520;    // kind 7
 inline constexpr int kGfxPaletteEntries = 256;
 
-// Releases a block; a null image is ignored.
+// Releases a block and its drawing cache; a null image is ignored. Blocks come from
+// GfxCreateImage only: each carries a hidden slot in front of it for the drawing cache
+// of the run-palette kind (gfx_run_cache.h).
 void GfxFreeImage(GfxImage* image);
 
 struct GfxImageDeleter {
@@ -84,7 +86,7 @@ std::uint16_t* GfxPalette(GfxImage* image);  // kinds 5, 7: 256 entries
 const std::uint16_t* GfxPalette(const GfxImage* image);
 std::uint8_t* GfxIndices(GfxImage* image);  // kind 5
 const std::uint8_t* GfxIndices(const GfxImage* image);
-std::uint8_t* GfxRunStream(GfxImage* image);  // kinds 3, 7
+std::uint8_t* GfxRunStream(GfxImage* image);  // kinds 3, 7; drops the drawing cache
 const std::uint8_t* GfxRunStream(const GfxImage* image);
 
 // Key colour of kinds 2 and 3 (0 for the others) and key index of kind 7 (0 otherwise).

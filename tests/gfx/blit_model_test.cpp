@@ -9,10 +9,12 @@
 #include <tuple>
 #include <vector>
 
+#include "gfx/gfx_blend_row.h"
 #include "gfx/gfx_blit.h"
 #include "gfx/gfx_color.h"
 #include "gfx/gfx_image.h"
 #include "gfx/gfx_lookup.h"
+#include "gfx/gfx_run_cache.h"
 #include "gfx/gfx_runs.h"
 
 namespace {
@@ -237,12 +239,24 @@ Buffer MakeBuffer(ImageMaker& mk) {
     return b;
 }
 
-// Parameters: the kind, and whether the wide palette lookup may be used.
-class GfxBlitModel : public ::testing::TestWithParam<std::tuple<int, bool>> {
+// Parameters: the kind, whether the wide palette lookup may be used, and whether the fast
+// paths are on (the sprite cache and the computed blend) or off (stream walking and the
+// blend tables).
+class GfxBlitModel : public ::testing::TestWithParam<std::tuple<int, bool, bool>> {
   protected:
-    void SetUp() override { previous_ = GfxSetWideLookup(std::get<1>(GetParam())); }
-    void TearDown() override { GfxSetWideLookup(previous_); }
-    bool previous_ = false;
+    void SetUp() override {
+        previous_wide_ = GfxSetWideLookup(std::get<1>(GetParam()));
+        const bool fast = std::get<2>(GetParam());
+        previous_cache_ = GfxSetRunCache(fast);
+        previous_form_ = GfxSetBlendForm(fast ? kGfxBlendBest : kGfxBlendTable);
+    }
+    void TearDown() override {
+        GfxSetWideLookup(previous_wide_);
+        GfxSetRunCache(previous_cache_);
+        GfxSetBlendForm(previous_form_);
+    }
+    bool previous_wide_ = false, previous_cache_ = true;
+    GfxBlendForm previous_form_ = kGfxBlendBest;
 };
 
 TEST_P(GfxBlitModel, MatchesThePerPixelModel) {
@@ -253,37 +267,41 @@ TEST_P(GfxBlitModel, MatchesThePerPixelModel) {
         GfxImagePtr img = mk.Make(kind);
         ASSERT_TRUE(img);
         const Model model = ModelOf(img.get());
-        Buffer buf = MakeBuffer(mk);
-        const int W = img->width, H = img->height;
-        // Mostly valid rectangles, often ones that stick out of the image or the buffer.
-        int sx, sy, w, h, dx, dy;
-        if (mk.Int(0, 2) == 0) {
-            w = mk.Int(1, W);
-            h = mk.Int(1, H);
-            sx = mk.Int(0, W - w);
-            sy = mk.Int(0, H - h);
-            dx = mk.Int(0, std::max(0, buf.width - w));
-            dy = mk.Int(0, std::max(0, buf.height - h));
-        } else {
-            w = mk.Int(-2, W + 10);
-            h = mk.Int(-2, H + 10);
-            sx = mk.Int(-10, W + 2);
-            sy = mk.Int(-10, H + 2);
-            dx = mk.Int(-W - 5, buf.width + 5);
-            dy = mk.Int(-H - 5, buf.height + 5);
-        }
-        const int alpha = mk.Int(0, 3) == 0 ? mk.Int(0, 255) : alphas[mk.Int(0, 11)];
-        const int flags = mk.Int(0, 3);
+        // Two draws of each image: the first makes the sprite cache, the second reuses it.
+        for (int draw = 0; draw < 2; ++draw) {
+            Buffer buf = MakeBuffer(mk);
+            const int W = img->width, H = img->height;
+            // Mostly valid rectangles, often ones that stick out of the image or the buffer.
+            int sx, sy, w, h, dx, dy;
+            if (mk.Int(0, 2) == 0) {
+                w = mk.Int(1, W);
+                h = mk.Int(1, H);
+                sx = mk.Int(0, W - w);
+                sy = mk.Int(0, H - h);
+                dx = mk.Int(0, std::max(0, buf.width - w));
+                dy = mk.Int(0, std::max(0, buf.height - h));
+            } else {
+                w = mk.Int(-2, W + 10);
+                h = mk.Int(-2, H + 10);
+                sx = mk.Int(-10, W + 2);
+                sy = mk.Int(-10, H + 2);
+                dx = mk.Int(-W - 5, buf.width + 5);
+                dy = mk.Int(-H - 5, buf.height + 5);
+            }
+            const int alpha = mk.Int(0, 3) == 0 ? mk.Int(0, 255) : alphas[mk.Int(0, 11)];
+            const int flags = mk.Int(0, 3);
 
-        std::vector<std::uint16_t> expected = buf.px;
-        ModelBlit(model, expected, buf.stride, buf.width, buf.height, buf.Origin(), dx, dy, sx, sy,
-                  w, h, alpha, flags);
-        GfxBlit(img.get(), buf.Pixels(), buf.stride * 2, buf.width, buf.height, dx, dy, sx, sy, w,
-                h, alpha, flags);
-        ASSERT_EQ(buf.px, expected)
-            << "kind " << kind << " round " << round << " image " << W << "x" << H << " buffer "
-            << buf.width << "x" << buf.height << " rect (" << sx << "," << sy << " " << w << "x"
-            << h << ") at (" << dx << "," << dy << ") alpha " << alpha << " flags " << flags;
+            std::vector<std::uint16_t> expected = buf.px;
+            ModelBlit(model, expected, buf.stride, buf.width, buf.height, buf.Origin(), dx, dy, sx,
+                      sy, w, h, alpha, flags);
+            GfxBlit(img.get(), buf.Pixels(), buf.stride * 2, buf.width, buf.height, dx, dy, sx, sy,
+                    w, h, alpha, flags);
+            ASSERT_EQ(buf.px, expected)
+                << "kind " << kind << " round " << round << " draw " << draw << " image " << W
+                << "x" << H << " buffer " << buf.width << "x" << buf.height << " rect (" << sx
+                << "," << sy << " " << w << "x" << h << ") at (" << dx << "," << dy << ") alpha "
+                << alpha << " flags " << flags;
+        }
     }
 }
 
@@ -291,10 +309,11 @@ INSTANTIATE_TEST_SUITE_P(EveryKind, GfxBlitModel,
                          ::testing::Combine(::testing::Values(IMG_DIRECT, IMG_DIRECT_KEY,
                                                               IMG_RUN_DIRECT, IMG_PALETTE,
                                                               IMG_RUN_PALETTE),
-                                            ::testing::Bool()),
+                                            ::testing::Bool(), ::testing::Bool()),
                          [](const auto& info) {
                              return "Kind" + std::to_string(std::get<0>(info.param)) +
-                                    (std::get<1>(info.param) ? "Wide" : "Plain");
+                                    (std::get<1>(info.param) ? "Wide" : "Plain") +
+                                    (std::get<2>(info.param) ? "Fast" : "Tables");
                          });
 
 TEST(GfxLookupRow, WideAndPlainFormsAgree) {
