@@ -96,16 +96,6 @@ void MyAnimaSprite::Recalc() {
     m_nDrawH = m_nSrcH;
 }
 
-void MyAnimaSprite::SetOffset(int x, int y) {
-    m_ptOffset = {x, y};
-    Recalc();
-}
-
-void MyAnimaSprite::MoveTo(int x, int y, int w, int h) {
-    m_rcLayout = MyRect::At(x, y, w, h);
-    Recalc();
-}
-
 bool MyAnimaSprite::Draw(const GfxTarget& target) {
     BlitPic(target, m_nDrawX, m_nDrawY, m_nSrcX, m_nSrcY, m_nSrcW, m_nSrcH, m_nAlpha);
     return true;

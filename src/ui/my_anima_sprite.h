@@ -41,12 +41,9 @@ class MyAnimaSprite : public MyObject {
     void ReleasePicture();
 
     // Draw position = base left/top + the current index's position; source = the source
-    // rectangle moved by the index's source offset.
+    // rectangle moved by the index's source offset. Layout and offset are stored but
+    // neither moves nor resizes the sprite.
     void Recalc() override;
-    // The offset is stored but does not move the sprite.
-    void SetOffset(int x, int y) override;
-    // The layout is stored but does not move or resize the sprite.
-    void MoveTo(int x, int y, int w, int h) override;
     bool Draw(const GfxTarget& target) override;
     bool PtIn(int x, int y) override;
     MyObject* HitTest(int x, int y) override;

@@ -130,11 +130,6 @@ void MyMultiLayer::MoveTo(int x, int y, int w, int h) {
     Recalc();
 }
 
-void MyMultiLayer::SetOffset(int x, int y) {
-    m_ptOffset = {x, y};
-    Recalc();
-}
-
 void MyMultiLayer::Recalc() {
     MyObject::Recalc();
     for (LayerRecord& layer : m_Layers) Place(layer);

@@ -41,8 +41,6 @@ class MyMultiLayer : public MyObject {
     void SetRectAll(int x, int y, int w, int h);
     // A non-empty rectangle becomes the layout.
     void MoveTo(int x, int y, int w, int h) override;
-    // Offset := (x, y); the layers are placed again.
-    void SetOffset(int x, int y) override;
     // Places every layer again, clipped from its full size to the view.
     void Recalc() override;
     // Every layer with a picture, in list order, at the object's alpha.

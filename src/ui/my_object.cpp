@@ -26,7 +26,7 @@ void MyObject::MoveTo(int x, int y, int w, int h) {
     m_rcLayout = MyRect::At(x, y, w, h);
     m_nDrawW = w;
     m_nDrawH = h;
-    RecalcPosition();
+    Recalc();  // controls place their frames and sources in their own Recalc
 }
 
 void MyObject::SetSrcRect(int x, int y, int w, int h) {
@@ -39,7 +39,7 @@ void MyObject::SetSrcRect(int x, int y, int w, int h) {
 
 void MyObject::SetOffset(int x, int y) {
     m_ptOffset = {x, y};
-    RecalcPosition();
+    Recalc();
 }
 
 void MyObject::Recalc() {

@@ -37,11 +37,11 @@ class MyObject {
     virtual bool Init(const MyRect* layout, const MyPoint* offset);
     virtual void Active();    // 1: visible
     virtual void DeActive();  // 2: hidden
-    // 3: layout := (x, y, x + w, y + h); draw size := w x h; draw position recomputed.
+    // 3: layout := (x, y, x + w, y + h); draw size := w x h; then Recalc.
     virtual void MoveTo(int x, int y, int w, int h);
     // 4: source rectangle := (x, y, x + w, y + h), and the source fields.
     virtual void SetSrcRect(int x, int y, int w, int h);
-    // 5: offset := (x, y); draw position recomputed.
+    // 5: offset := (x, y); then Recalc.
     virtual void SetOffset(int x, int y);
     // 6: draw and source fields from the rectangles and the anchor or offset.
     virtual void Recalc();

@@ -84,11 +84,6 @@ void MyOptionGroup::SetSelection(int index) {
     Recalc();
 }
 
-void MyOptionGroup::SetOffset(int x, int y) {
-    m_ptOffset = {x, y};
-    Recalc();
-}
-
 void MyOptionGroup::DrawFrame(const GfxTarget& target, int frame, int index, int alpha) const {
     if (index < 0 || index >= Count()) return;
     const MyPoint origin = Origin();

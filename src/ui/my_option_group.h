@@ -22,8 +22,6 @@ class MyOptionGroup : public MyObject {
     // Draw position = the origin (the anchor, which then also becomes the offset) plus the
     // selected option's position; source from the source rectangle.
     void Recalc() override;
-    // Offset := (x, y), then Recalc, so the selected option keeps its place.
-    void SetOffset(int x, int y) override;
 
     // For 0 <= index < count; others are ignored.
     void SetSelection(int index);

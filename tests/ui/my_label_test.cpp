@@ -46,6 +46,12 @@ TEST_F(Labels, TextWiderThanTheLayoutIsCutAtItsRightEdge) {
     EXPECT_TRUE(canvas.Inked(2, 1, 22, 13));
     EXPECT_FALSE(canvas.Inked(22, 0, 40, 16));  // "d" would begin at 20
     EXPECT_EQ(kPaper, canvas.At(7, 1));         // keyed: the gap after "a" is not drawn
+
+    // A move re-cuts the text to the new layout, wider or narrower.
+    label.MoveTo(2, 1, 30, 12);
+    EXPECT_EQ(30, label.SrcW());
+    label.MoveTo(2, 1, 10, 12);
+    EXPECT_EQ(10, label.SrcW());
 }
 
 TEST_F(Labels, SetTextSetNumberAndSetColorsRenderAgain) {
