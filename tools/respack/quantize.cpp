@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 #include <numeric>
+#include <utility>
 
 namespace respack {
 namespace {
@@ -153,37 +154,51 @@ std::vector<Rgb8> ReducePalette(const std::vector<std::uint32_t>& colours,
     return palette;
 }
 
-Indexed QuantizeOpaque(const Canvas& canvas, const Rgba& matte) {
-    Indexed out{canvas.Width(),
-                canvas.Height(),
-                {},
-                std::vector<std::uint8_t>(static_cast<size_t>(canvas.Width()) * canvas.Height())};
-    std::vector<std::uint32_t> pixels(out.indices.size());
-    for (int y = 0; y < canvas.Height(); ++y)
-        for (int x = 0; x < canvas.Width(); ++x)
-            pixels[static_cast<size_t>(y) * canvas.Width() + x] =
-                Pack(Over(canvas.At(x, y), matte));
-    Quantize(pixels, std::vector<bool>(pixels.size(), true), 256, 0, out);
-    return out;
+// An indexed picture of the canvas's size, every index 0, with the palette given.
+Indexed BlankIndexed(const Canvas& canvas, std::vector<Rgb8> palette) {
+    return Indexed{
+        canvas.Width(), canvas.Height(), std::move(palette),
+        std::vector<std::uint8_t>(static_cast<size_t>(canvas.Width()) * canvas.Height())};
 }
 
-Indexed QuantizeKeyed(const Canvas& canvas, const Rgba& matte) {
-    Indexed out{canvas.Width(),
-                canvas.Height(),
-                {kKeyColour},
-                std::vector<std::uint8_t>(static_cast<size_t>(canvas.Width()) * canvas.Height())};
+// Packs the pixels `colour` takes (it answers false for a pixel left out) and quantizes them
+// into `out`.
+template <class Colour>
+void QuantizeTaken(const Canvas& canvas, Colour colour, int max_colours, int first_index,
+                   Indexed& out) {
     std::vector<std::uint32_t> pixels(out.indices.size());
     std::vector<bool> take(out.indices.size(), false);
     for (int y = 0; y < canvas.Height(); ++y) {
         for (int x = 0; x < canvas.Width(); ++x) {
             const size_t i = static_cast<size_t>(y) * canvas.Width() + x;
-            const Rgba& c = canvas.At(x, y);
-            if (c.a < 0.5f) continue;
-            pixels[i] = Pack(Over(c, matte));
-            take[i] = true;
+            take[i] = colour(canvas.At(x, y), pixels[i]);
         }
     }
-    Quantize(pixels, take, 255, 1, out);
+    Quantize(pixels, take, max_colours, first_index, out);
+}
+
+Indexed QuantizeOpaque(const Canvas& canvas, const Rgba& matte) {
+    Indexed out = BlankIndexed(canvas, {});
+    QuantizeTaken(
+        canvas,
+        [&](const Rgba& c, std::uint32_t& packed) {
+            packed = Pack(Over(c, matte));
+            return true;
+        },
+        256, 0, out);
+    return out;
+}
+
+Indexed QuantizeKeyed(const Canvas& canvas, const Rgba& matte) {
+    Indexed out = BlankIndexed(canvas, {kKeyColour});
+    QuantizeTaken(
+        canvas,
+        [&](const Rgba& c, std::uint32_t& packed) {
+            if (c.a < 0.5f) return false;
+            packed = Pack(Over(c, matte));
+            return true;
+        },
+        255, 1, out);
     // A drawn colour equal to the key would vanish: move it by one step of blue.
     for (size_t i = 1; i < out.palette.size(); ++i)
         if (out.palette[i] == kKeyColour) out.palette[i].b = 254;
@@ -191,31 +206,21 @@ Indexed QuantizeKeyed(const Canvas& canvas, const Rgba& matte) {
 }
 
 Indexed QuantizeColours(const Canvas& canvas) {
-    Indexed out{canvas.Width(),
-                canvas.Height(),
-                {},
-                std::vector<std::uint8_t>(static_cast<size_t>(canvas.Width()) * canvas.Height())};
-    std::vector<std::uint32_t> pixels(out.indices.size());
-    std::vector<bool> take(out.indices.size(), false);
-    for (int y = 0; y < canvas.Height(); ++y) {
-        for (int x = 0; x < canvas.Width(); ++x) {
-            const size_t i = static_cast<size_t>(y) * canvas.Width() + x;
-            const Rgba& c = canvas.At(x, y);
-            if (To8(c.a) == 0) continue;
-            pixels[i] = Pack(c);
-            take[i] = true;
-        }
-    }
-    Quantize(pixels, take, 256, 0, out);
+    Indexed out = BlankIndexed(canvas, {});
+    QuantizeTaken(
+        canvas,
+        [](const Rgba& c, std::uint32_t& packed) {
+            if (To8(c.a) == 0) return false;
+            packed = Pack(c);
+            return true;
+        },
+        256, 0, out);
     if (out.palette.empty()) out.palette.push_back(Rgb8{});
     return out;
 }
 
 Indexed AlphaPicture(const Canvas& canvas) {
-    Indexed out{canvas.Width(),
-                canvas.Height(),
-                {},
-                std::vector<std::uint8_t>(static_cast<size_t>(canvas.Width()) * canvas.Height())};
+    Indexed out = BlankIndexed(canvas, {});
     for (int i = 0; i < 256; ++i) {
         const auto v = static_cast<std::uint8_t>(i);
         out.palette.push_back(Rgb8{v, v, v});
