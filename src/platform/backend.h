@@ -9,12 +9,20 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/bitmap.h"
 #include "platform/input_event.h"
 #include "platform/message_box.h"
 
 namespace platform {
 
 enum class CursorKind { Arrow, Hand };
+
+// A size in pixels.
+struct Extent {
+    int width = 0;
+    int height = 0;
+    bool operator==(const Extent&) const = default;
+};
 
 class Backend {
   public:
@@ -50,6 +58,26 @@ class Backend {
     // Shows one frame: width x height 16-bit RGB555 pixels, `pitch` pixels per row.
     virtual void Present(const std::uint16_t* pixels, int width, int height, int pitch) = 0;
     virtual void SetCursor(CursorKind cursor) = 0;
+    // The icon the window system shows for the window, from a 24-bit picture. False
+    // without a window or with a picture that is no picture.
+    virtual bool SetWindowIcon(const Bitmap& icon) = 0;
+
+    // Placement. The desktop is the work area (the screen without the window system's
+    // panels) of the window's display (the first display without a window); positions
+    // are relative to its top-left corner. The outer size is the window with its frame
+    // (title bar and borders); while the window system has not told the frame's size
+    // (on X11: before the window was first shown) it is the client size.
+    virtual Extent DesktopSize() const = 0;
+    virtual Extent WindowOuterSize() const = 0;
+    // Puts the outer top-left corner at (x, y), keeping the size.
+    virtual void MoveWindow(int x, int y) = 0;
+
+    // The start-up sound test: plays a wave file (a game path) once, from its file,
+    // without waiting for it. False when the sound system cannot play it (no sound
+    // output, a missing file or no wave in it). Playing again replaces the sound.
+    virtual bool PlaySoundFile(std::string_view path) = 0;
+    // Stops that sound and gives the sound output back, for the sound device.
+    virtual void StopSoundFile() = 0;
 
     // Shows a box and returns when the player has answered it.
     virtual BoxResult ShowMessageBox(const BoxRequest& request) = 0;

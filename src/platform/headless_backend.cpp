@@ -71,7 +71,36 @@ bool HeadlessBackend::OpenWindow(std::string_view title_big5, int width, int hei
     title_ = title_big5;
     width_ = width;
     height_ = height;
+    client_ = {width, height};
+    icon_.reset();
+    const Extent outer = WindowOuterSize();
+    window_x_ = (desktop.width - outer.width) / 2;
+    window_y_ = (desktop.height - outer.height) / 2;
     return true;
+}
+
+bool HeadlessBackend::SetWindowIcon(const Bitmap& icon) {
+    if (!has_window_ || !icon.Valid()) return false;
+    icon_ = icon;
+    return true;
+}
+
+Extent HeadlessBackend::WindowOuterSize() const {
+    if (!has_window_) return {};
+    return {client_.width + frame.left + frame.right, client_.height + frame.top + frame.bottom};
+}
+
+void HeadlessBackend::MoveWindow(int x, int y) {
+    if (!has_window_) return;
+    window_x_ = x;
+    window_y_ = y;
+    ++move_count_;
+}
+
+bool HeadlessBackend::PlaySoundFile(std::string_view path) {
+    sound_files_.emplace_back(path);
+    sound_file_playing_ = audio_ok && sound_file_ok;
+    return sound_file_playing_;
 }
 
 void HeadlessBackend::RaiseWindow() {

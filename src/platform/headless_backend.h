@@ -7,6 +7,7 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,12 +39,25 @@ class HeadlessBackend : public Backend {
     bool HasKeyboardFocus() const override { return has_window_ && visible_ && focus; }
     void Present(const std::uint16_t* pixels, int width, int height, int pitch) override;
     void SetCursor(CursorKind cursor) override { cursor_ = cursor; }
+    bool SetWindowIcon(const Bitmap& icon) override;
+    Extent DesktopSize() const override { return desktop; }
+    Extent WindowOuterSize() const override;
+    void MoveWindow(int x, int y) override;
+    bool PlaySoundFile(std::string_view path) override;
+    void StopSoundFile() override { sound_file_playing_ = false; }
     BoxResult ShowMessageBox(const BoxRequest& request) override;
 
     // --- script ---
     bool video_ok = true;
     bool audio_ok = true;
     bool focus = true;
+    // The work area, and the window system's frame around the client area.
+    Extent desktop{1024, 768};
+    struct Edges {
+        int left = 0, top = 0, right = 0, bottom = 0;
+    } frame;
+    // Whether a test sound file plays (when audio_ok).
+    bool sound_file_ok = true;
 
     void Advance(std::uint32_t ms) { now_ += ms; }
     // Input that arrives at virtual time `at` (now when omitted).
@@ -57,6 +71,14 @@ class HeadlessBackend : public Backend {
     // --- what happened ---
     const std::vector<BoxRequest>& boxes() const { return boxes_; }
     const std::string& title() const { return title_; }
+    // The outer top-left corner; a new window is centred on the desktop.
+    int window_x() const { return window_x_; }
+    int window_y() const { return window_y_; }
+    int move_count() const { return move_count_; }
+    const std::optional<Bitmap>& icon() const { return icon_; }
+    // Every test sound asked for, in order, and whether the last one plays still.
+    const std::vector<std::string>& sound_files() const { return sound_files_; }
+    bool sound_file_playing() const { return sound_file_playing_; }
     bool visible() const { return visible_; }
     int raise_count() const { return raise_count_; }
     CursorKind cursor() const { return cursor_; }
@@ -90,6 +112,13 @@ class HeadlessBackend : public Backend {
     int width_ = 0;
     int height_ = 0;
     int raise_count_ = 0;
+    Extent client_;
+    int window_x_ = 0;
+    int window_y_ = 0;
+    int move_count_ = 0;
+    std::optional<Bitmap> icon_;
+    std::vector<std::string> sound_files_;
+    bool sound_file_playing_ = false;
     CursorKind cursor_ = CursorKind::Arrow;
     int frames_presented_ = 0;
     std::vector<std::uint16_t> last_frame_;

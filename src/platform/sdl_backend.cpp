@@ -9,6 +9,7 @@
 
 #include "platform/big5.h"
 #include "platform/sdl_keymap.h"
+#include "platform/sound.h"
 #include "platform/tick_clock.h"
 
 namespace platform {
@@ -49,6 +50,7 @@ Uint32 BoxFlags(BoxIcon icon) {
 }  // namespace
 
 SdlBackend::~SdlBackend() {
+    StopSoundFile();
     CloseWindow();
     if (arrow_) SDL_FreeCursor(arrow_);
     if (hand_) SDL_FreeCursor(hand_);
@@ -242,6 +244,67 @@ void SdlBackend::SetCursor(CursorKind cursor) {
         c = SDL_CreateSystemCursor(cursor == CursorKind::Hand ? SDL_SYSTEM_CURSOR_HAND
                                                               : SDL_SYSTEM_CURSOR_ARROW);
     if (c) SDL_SetCursor(c);
+}
+
+bool SdlBackend::SetWindowIcon(const Bitmap& icon) {
+    if (!window_ || !icon.Valid()) return false;
+    // Bytes blue, green, red in memory; SDL copies the pixels into the window system.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<std::uint8_t*>(icon.pixels.data()), icon.width, icon.height, 24,
+        static_cast<int>(icon.Stride()), SDL_PIXELFORMAT_BGR24);
+    if (!surface) return false;
+    SDL_SetWindowIcon(window_, surface);
+    SDL_FreeSurface(surface);
+    return true;
+}
+
+bool SdlBackend::WorkArea(int& x, int& y, int& width, int& height) const {
+    if (!video_) return false;
+    int display = window_ ? SDL_GetWindowDisplayIndex(window_) : 0;
+    if (display < 0) display = 0;
+    SDL_Rect area;
+    if (SDL_GetDisplayUsableBounds(display, &area) != 0) return false;
+    x = area.x;
+    y = area.y;
+    width = area.w;
+    height = area.h;
+    return true;
+}
+
+Extent SdlBackend::DesktopSize() const {
+    int x = 0, y = 0, w = 0, h = 0;
+    if (!WorkArea(x, y, w, h)) return {};
+    return {w, h};
+}
+
+Extent SdlBackend::WindowOuterSize() const {
+    if (!window_) return {};
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0)
+        top = left = bottom = right = 0;
+    return {w + left + right, h + top + bottom};
+}
+
+void SdlBackend::MoveWindow(int x, int y) {
+    int area_x = 0, area_y = 0, w = 0, h = 0;
+    if (!window_ || !WorkArea(area_x, area_y, w, h)) return;
+    // SDL places the client area; the frame's edges lie above and left of it.
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0) top = left = 0;
+    SDL_SetWindowPosition(window_, area_x + x + left, area_y + y + top);
+}
+
+bool SdlBackend::PlaySoundFile(std::string_view path) {
+    sound_file_ = true;
+    return platform::PlaySoundFile(path);
+}
+
+void SdlBackend::StopSoundFile() {
+    if (!sound_file_) return;
+    platform::StopSoundFile();
+    sound_file_ = false;
 }
 
 BoxResult SdlBackend::ShowMessageBox(const BoxRequest& request) {

@@ -35,6 +35,12 @@ class SdlBackend : public Backend {
     bool HasKeyboardFocus() const override;
     void Present(const std::uint16_t* pixels, int width, int height, int pitch) override;
     void SetCursor(CursorKind cursor) override;
+    bool SetWindowIcon(const Bitmap& icon) override;
+    Extent DesktopSize() const override;
+    Extent WindowOuterSize() const override;
+    void MoveWindow(int x, int y) override;
+    bool PlaySoundFile(std::string_view path) override;
+    void StopSoundFile() override;
     BoxResult ShowMessageBox(const BoxRequest& request) override;
 
     // The window of the window system (an X11 window id), 0 without one; for tests that
@@ -43,12 +49,15 @@ class SdlBackend : public Backend {
 
   private:
     void Translate(const void* sdl_event, std::vector<InputEvent>& out);
+    // The work area of the window's display, in screen coordinates.
+    bool WorkArea(int& x, int& y, int& width, int& height) const;
 
     bool video_ = false;
     std::uint32_t wake_event_ = 0;
     SDL_Window* window_ = nullptr;
     SDL_Cursor* arrow_ = nullptr;
     SDL_Cursor* hand_ = nullptr;
+    bool sound_file_ = false;  // a test sound of this backend's may still hold the output
 
     // Waking without the video system (no SDL event queue).
     std::mutex wake_mutex_;

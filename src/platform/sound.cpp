@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <string>
 
 #include "platform/paths.h"
 #include "platform/sound_levels.h"
@@ -14,16 +15,64 @@ namespace {
 constexpr int kChannels = 32;
 bool g_device_open = false;  // the mixer is one per process
 
-}  // namespace
+// The test sound played from its file.
+Mix_Chunk* g_file_chunk = nullptr;
+int g_file_channel = -1;
+bool g_file_output = false;  // the mixer was opened for it alone
 
-bool SoundDevice::Create(Window*) {
-    if (open_) return true;
-    if (g_device_open) return false;
+bool OpenOutput() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
+    return true;
+}
+
+void CloseOutput() {
+    Mix_HaltChannel(-1);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+}  // namespace
+
+bool PlaySoundFile(std::string_view path) {
+    StopSoundFile();
+    if (!g_device_open) {
+        if (!OpenOutput()) return false;
+        g_file_output = true;
+    }
+    const std::string file = ResolvePath(path);
+    g_file_chunk = Mix_LoadWAV(file.c_str());
+    if (g_file_chunk) g_file_channel = Mix_PlayChannel(-1, g_file_chunk, 0);
+    if (g_file_channel < 0) {
+        StopSoundFile();
+        return false;
+    }
+    return true;
+}
+
+void StopSoundFile() {
+    if (g_file_channel >= 0 && Mix_GetChunk(g_file_channel) == g_file_chunk)
+        Mix_HaltChannel(g_file_channel);
+    g_file_channel = -1;
+    if (g_file_chunk) Mix_FreeChunk(g_file_chunk);
+    g_file_chunk = nullptr;
+    if (g_file_output) CloseOutput();
+    g_file_output = false;
+}
+
+bool IsSoundFilePlaying() {
+    return g_file_chunk && g_file_channel >= 0 && Mix_GetChunk(g_file_channel) == g_file_chunk &&
+           Mix_Playing(g_file_channel) != 0;
+}
+
+bool SoundDevice::Create(Window*) {
+    if (open_) return true;
+    if (g_device_open) return false;
+    if (g_file_output) StopSoundFile();
+    if (!OpenOutput()) return false;
     Mix_AllocateChannels(kChannels);
     open_ = true;
     g_device_open = true;
@@ -32,9 +81,8 @@ bool SoundDevice::Create(Window*) {
 
 void SoundDevice::Destroy() {
     if (!open_) return;
-    Mix_HaltChannel(-1);
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    StopSoundFile();  // it plays on this output
+    CloseOutput();
     open_ = false;
     g_device_open = false;
 }

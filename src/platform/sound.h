@@ -1,7 +1,8 @@
 #pragma once
 // Sound as the game kit offered it, on SDL2_mixer: one device, and buffers that each hold
 // one wave file and play it once or looping with a pan and a volume in hundredths of a
-// decibel (sound_levels.h).
+// decibel (sound_levels.h). Apart from them, the start-up test sound: one wave file
+// played straight from its file.
 #include <string_view>
 #include <vector>
 
@@ -19,7 +20,8 @@ class SoundDevice {
     SoundDevice& operator=(const SoundDevice&) = delete;
 
     // Opens the sound output for the game window. One device plays at a time in a
-    // process: a second Create fails while one is open.
+    // process: a second Create fails while one is open. A test sound that holds the
+    // output on its own is stopped first.
     bool Create(Window* window);
     // Stops every sound and closes the output. Buffers still alive stay valid objects
     // that no longer play.
@@ -60,5 +62,14 @@ class SoundBuffer {
     int copies_ = 1;
     std::vector<int> channels_;  // channels started by this buffer, oldest first
 };
+
+// Plays a wave file (a game path, resolved with ResolvePath) once from its file and
+// returns at once, on the open device's output or on one opened for this sound alone.
+// False when it cannot be played: no sound output, a missing file, no wave in it. A
+// second call replaces the sound of the first.
+bool PlaySoundFile(std::string_view path);
+// Stops that sound, frees it, and closes an output opened for it alone.
+void StopSoundFile();
+bool IsSoundFilePlaying();
 
 }  // namespace platform

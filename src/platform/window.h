@@ -34,6 +34,14 @@ class Window {
     void Raise() { backend_.RaiseWindow(); }
     bool HasKeyboardFocus() const { return backend_.HasKeyboardFocus(); }
     void SetCursor(CursorKind cursor) { backend_.SetCursor(cursor); }
+    // From a 24-bit picture; false without a window or with no picture.
+    bool SetIcon(const Bitmap& icon) { return backend_.SetWindowIcon(icon); }
+
+    // Placement on the desktop's work area (backend.h): its size, the window's size with
+    // its frame, and moving the frame's top-left corner there.
+    Extent DesktopSize() const { return backend_.DesktopSize(); }
+    Extent OuterSize() const { return backend_.WindowOuterSize(); }
+    void Move(int x, int y) { backend_.MoveWindow(x, y); }
 
     // Tool-tip controls whose tips are drawn over the frames; not owned.
     void AttachToolTips(ToolTipCtrl* tips);

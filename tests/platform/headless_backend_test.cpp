@@ -62,6 +62,51 @@ TEST(HeadlessBackend, TheWindowsStateAndItsFramesAreKept) {
     EXPECT_EQ(1, b.frames_presented());
 }
 
+TEST(HeadlessBackend, PlacementIconAndTestSoundAreKept) {
+    HeadlessBackend b;
+    b.desktop = {1024, 768};
+    b.frame = {3, 22, 3, 3};
+    Window w(b);
+    Bitmap icon(2, 1);
+    icon.SetColor(1, 0, 0x123456);
+    EXPECT_FALSE(w.SetIcon(icon));  // no window yet
+    EXPECT_EQ(Extent{}, w.OuterSize());
+    ASSERT_TRUE(w.Create("Zorvik(v0130)"));
+    EXPECT_EQ((Extent{1024, 768}), w.DesktopSize());
+    EXPECT_EQ((Extent{806, 625}), w.OuterSize());
+    // Created centred, as the window system places a new window.
+    EXPECT_EQ(109, b.window_x());
+    EXPECT_EQ(71, b.window_y());
+    w.Move(112, 42);
+    EXPECT_EQ(112, b.window_x());
+    EXPECT_EQ(42, b.window_y());
+    EXPECT_EQ(1, b.move_count());
+    // Presenting a smaller frame leaves the window's size alone.
+    std::vector<std::uint16_t> frame(4, 0);
+    w.Present(frame.data(), 2, 2, 2);
+    EXPECT_EQ((Extent{806, 625}), w.OuterSize());
+
+    ASSERT_TRUE(w.SetIcon(icon));
+    Bitmap broken(2, 1);
+    broken.pixels.pop_back();
+    EXPECT_FALSE(w.SetIcon(broken));
+    ASSERT_TRUE(b.icon().has_value());
+    EXPECT_EQ(0x123456u, b.icon()->Color(1, 0));
+
+    EXPECT_TRUE(b.PlaySoundFile("sound\\qz_button.wav"));
+    EXPECT_TRUE(b.sound_file_playing());
+    b.StopSoundFile();
+    EXPECT_FALSE(b.sound_file_playing());
+    b.audio_ok = false;
+    EXPECT_FALSE(b.PlaySoundFile("sound\\qz_button.wav"));
+    b.audio_ok = true;
+    b.sound_file_ok = false;
+    EXPECT_FALSE(b.PlaySoundFile("sound\\none.wav"));
+    EXPECT_EQ((std::vector<std::string>{"sound\\qz_button.wav", "sound\\qz_button.wav",
+                                        "sound\\none.wav"}),
+              b.sound_files());
+}
+
 TEST(HeadlessBackend, ScriptedInputArrivesAtItsTimeAndWaitingMovesTheClockThere) {
     HeadlessBackend b;
     EventLoop loop(b);

@@ -152,18 +152,37 @@ TEST(InstanceLock, WithoutARuntimeFolderTheLockLivesInAFolderOfTheUsersOwn) {
     EXPECT_EQ("", InstanceLock::DefaultFolder());
 }
 
-// Run by the next test in a process of its own: another user who knows the socket's
+// The process of another user that the next test starts: one who knows the socket's
 // name (the real user stays the holder's, so the name is the holder's; the effective
-// user, which the socket reports, is another).
-TEST(InstanceLockHelper, AsksTheHolderAsAnotherUser) {
+// user, which the socket reports, is another). It is registered only in that process,
+// so it is no test case of its own.
+class AsksTheHolderAsAnotherUser : public ::testing::Test {
+  public:
+    explicit AsksTheHolderAsAnotherUser(std::string folder) : folder_(std::move(folder)) {}
+    void TestBody() override {
+        InstanceLock other;
+        EXPECT_FALSE(other.TryAcquire(folder_, "Zorvik"));
+        ASSERT_EQ(0, setresuid(0, 65534, 0));
+        // Returns once the holder is done with the request.
+        EXPECT_FALSE(other.SignalHolder());
+        // Back to the holder's user, to leave the mark that this case ran.
+        ASSERT_EQ(0, setresuid(0, 0, 0));
+        std::ofstream(folder_ + "/asked") << "asked\n";
+    }
+
+  private:
+    std::string folder_;
+};
+
+const bool kOtherUserRegistered = [] {
     const char* folder = std::getenv("ZORVIK_OTHER_USER_FOLDER");
-    if (!folder) GTEST_SKIP() << "only run as the other user's process of AnotherUser...";
-    InstanceLock other;
-    EXPECT_FALSE(other.TryAcquire(folder, "Zorvik"));
-    ASSERT_EQ(0, setresuid(0, 65534, 0));
-    // Returns once the holder is done with the request.
-    EXPECT_FALSE(other.SignalHolder());
-}
+    if (!folder) return false;
+    const std::string f = folder;
+    ::testing::RegisterTest(
+        "InstanceLockHelper", "AsksTheHolderAsAnotherUser", nullptr, nullptr, __FILE__, __LINE__,
+        [f]() -> ::testing::Test* { return new AsksTheHolderAsAnotherUser(f); });
+    return true;
+}();
 
 TEST(InstanceLock, AnotherUsersRequestIsIgnored) {
     if (geteuid() != 0) GTEST_SKIP() << "needs root to start a process as another user";
@@ -189,6 +208,7 @@ TEST(InstanceLock, AnotherUsersRequestIsIgnored) {
     int status = 0;
     ASSERT_EQ(pid, waitpid(pid, &status, 0));
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_TRUE(std::filesystem::exists(dir / "asked"));
     EXPECT_EQ(0, signals.load());
 
     // This user's own request brings the window forward.

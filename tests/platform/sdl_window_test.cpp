@@ -75,10 +75,51 @@ struct XLib {
     int (*close)(Display*) = nullptr;
     XImage* (*get_image)(Display*, Drawable, int, int, unsigned, unsigned, unsigned long,
                          int) = nullptr;
+    Bool (*translate)(Display*, Window, Window, int, int, int*, int*, Window*) = nullptr;
+    Atom (*intern_atom)(Display*, const char*, Bool) = nullptr;
+    int (*get_property)(Display*, Window, Atom, long, long, Bool, Atom, Atom*, int*, unsigned long*,
+                        unsigned long*, unsigned char**) = nullptr;
+    int (*free)(void*) = nullptr;
     bool Load() {
         return lib.Open("libX11.so.6") && lib.Bind("XOpenDisplay", open) &&
-               lib.Bind("XCloseDisplay", close) && lib.Bind("XGetImage", get_image);
+               lib.Bind("XCloseDisplay", close) && lib.Bind("XGetImage", get_image) &&
+               lib.Bind("XTranslateCoordinates", translate) &&
+               lib.Bind("XInternAtom", intern_atom) &&
+               lib.Bind("XGetWindowProperty", get_property) && lib.Bind("XFree", free);
     }
+};
+
+// Each test on an X server of its own, with the SDL window backend on it.
+class SdlWindow : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (!std::filesystem::exists("/usr/bin/Xvfb"))
+            GTEST_SKIP() << "Xvfb is not installed (scripts/setup installs it)";
+        ASSERT_TRUE(xvfb.Start());
+        setenv("DISPLAY", xvfb.display().c_str(), 1);
+        setenv("SDL_VIDEODRIVER", "x11", 1);
+        // The X libraries stay mapped until the process ends, so that the leak checker can
+        // still name (and skip) what they keep for the life of a process.
+        for (const char* lib :
+             {"libX11.so.6", "libXext.so.6", "libXcursor.so.1", "libXi.so.6", "libXrandr.so.2",
+              "libXfixes.so.3", "libXss.so.1", "libXinerama.so.1"})
+            dlopen(lib, RTLD_NOW | RTLD_NODELETE);
+        ASSERT_TRUE(x.Load());
+        ASSERT_TRUE(backend.StartVideo());
+    }
+    void TearDown() override {
+        if (d) x.close(d);
+    }
+    // A connection of the test's own, to ask the X server what it holds.
+    Display* Connect() {
+        if (!d) d = x.open(xvfb.display().c_str());
+        return d;
+    }
+
+    Xvfb xvfb;
+    XLib x;
+    Display* d = nullptr;
+    platform::SdlBackend backend;
 };
 
 // 8-bit channels of an RGB555 pixel, as a 24-bit screen shows it.
@@ -87,23 +128,7 @@ std::uint32_t Expand(std::uint16_t p) {
     return (x((p >> 10) & 31) << 16) | (x((p >> 5) & 31) << 8) | x(p & 31);
 }
 
-TEST(SdlWindow, APresentedFrameIsWhatTheXServerShows) {
-    if (!std::filesystem::exists("/usr/bin/Xvfb"))
-        GTEST_SKIP() << "Xvfb is not installed (scripts/setup installs it)";
-    Xvfb xvfb;
-    ASSERT_TRUE(xvfb.Start());
-    setenv("DISPLAY", xvfb.display().c_str(), 1);
-    setenv("SDL_VIDEODRIVER", "x11", 1);
-    // The X libraries stay mapped until the process ends, so that the leak checker can
-    // still name (and skip) what they keep for the life of a process.
-    for (const char* lib : {"libX11.so.6", "libXext.so.6", "libXcursor.so.1", "libXi.so.6",
-                            "libXrandr.so.2", "libXfixes.so.3", "libXss.so.1", "libXinerama.so.1"})
-        dlopen(lib, RTLD_NOW | RTLD_NODELETE);
-    XLib x;
-    ASSERT_TRUE(x.Load());
-
-    platform::SdlBackend backend;
-    ASSERT_TRUE(backend.StartVideo());
+TEST_F(SdlWindow, APresentedFrameIsWhatTheXServerShows) {
     platform::Window window(backend);
     ASSERT_TRUE(window.Create("Zorvik(v0130) 大老二"));  // a Big5 title
     window.Show();
@@ -125,7 +150,7 @@ TEST(SdlWindow, APresentedFrameIsWhatTheXServerShows) {
         window.Present(frame.data(), 800, 600, 800);
     }
 
-    Display* d = x.open(xvfb.display().c_str());
+    Display* d = Connect();
     ASSERT_NE(nullptr, d);
     const unsigned long id = backend.NativeWindowId();
     ASSERT_NE(0u, id);
@@ -145,7 +170,48 @@ TEST(SdlWindow, APresentedFrameIsWhatTheXServerShows) {
                   {150, 249, 0x7C00}, {5, 599, 0x03E0},   {795, 599, 0x03E0}};
     for (const Probe& p : probes) EXPECT_EQ(Expand(p.colour), at(p.x, p.y)) << p.x << "," << p.y;
     image->f.destroy_image(image);
-    x.close(d);
+}
+
+TEST_F(SdlWindow, TheWindowIsMovedOnTheWorkAreaAndCarriesItsIcon) {
+    platform::Window window(backend);
+    EXPECT_EQ((platform::Extent{1024, 768}), window.DesktopSize());
+    EXPECT_EQ(platform::Extent{}, window.OuterSize());
+    ASSERT_TRUE(window.Create("Zorvik(v0130)"));
+    // No window manager on this server: no frame around the client area.
+    EXPECT_EQ((platform::Extent{800, 600}), window.OuterSize());
+    window.Move(112, 42);
+    Display* d = Connect();
+    ASSERT_NE(nullptr, d);
+    const unsigned long id = backend.NativeWindowId();
+    ASSERT_NE(0u, id);
+    int at_x = -1, at_y = -1;
+    ::Window child;
+    ASSERT_TRUE(x.translate(d, id, DefaultRootWindow(d), 0, 0, &at_x, &at_y, &child));
+    EXPECT_EQ(112, at_x);
+    EXPECT_EQ(42, at_y);
+
+    // A 3 x 2 picture: red, green, blue / white, black, grey.
+    platform::Bitmap icon(3, 2);
+    const std::uint32_t colours[] = {0x0000FF, 0x00FF00, 0xFF0000, 0xFFFFFF, 0x000000, 0x808080};
+    for (int i = 0; i < 6; ++i) icon.SetColor(i % 3, i / 3, colours[i]);
+    EXPECT_FALSE(window.SetIcon(platform::Bitmap{}));
+    ASSERT_TRUE(window.SetIcon(icon));
+    Atom type;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    ASSERT_EQ(Success, x.get_property(d, id, x.intern_atom(d, "_NET_WM_ICON", False), 0, 64, False,
+                                      AnyPropertyType, &type, &format, &count, &after, &data));
+    ASSERT_NE(nullptr, data);
+    // Width, height, then one 0xAARRGGBB value per pixel (each in a long).
+    const auto* words = reinterpret_cast<const unsigned long*>(data);
+    ASSERT_EQ(8u, count);
+    EXPECT_EQ(3u, words[0]);
+    EXPECT_EQ(2u, words[1]);
+    const std::uint32_t argb[] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF,
+                                  0xFFFFFFFF, 0xFF000000, 0xFF808080};
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(argb[i], words[2 + i] & 0xFFFFFFFFu) << i;
+    x.free(data);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <vector>
 
+#include "platform/sdl_backend.h"
 #include "platform/sound_levels.h"
 #include "temp_folder.h"
 
@@ -145,6 +146,70 @@ TEST_F(SoundTest, OneDeviceAtATime) {
     SoundBuffer buffer;
     EXPECT_FALSE(buffer.Load(device, wave, 1));  // the first is closed
     EXPECT_TRUE(buffer.Load(second, wave, 1));
+}
+
+TEST_F(SoundTest, ATestSoundPlaysOnTheOpenDeviceAndEndsWithIt) {
+    ASSERT_TRUE(PlaySoundFile(wave));
+    EXPECT_TRUE(IsSoundFilePlaying());
+    EXPECT_EQ(1, Mix_Playing(-1));
+    SoundBuffer buffer;
+    ASSERT_TRUE(buffer.Load(device, wave, 1));
+    ASSERT_TRUE(buffer.Play(SoundBuffer::kPlayOnce, 0, 0));
+    EXPECT_EQ(2, Mix_Playing(-1));
+    buffer.Stop();  // leaves the test sound alone
+    EXPECT_TRUE(IsSoundFilePlaying());
+    device.Destroy();
+    EXPECT_FALSE(IsSoundFilePlaying());
+}
+
+// The start-up test, before any device: the sound holds an output of its own.
+class SoundFileTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        wave = dir / "qz_button.wav";
+        WriteWave(wave, 5.0);
+    }
+    void TearDown() override { StopSoundFile(); }
+    TempFolder dir;
+    std::string wave;
+};
+
+TEST_F(SoundFileTest, PlaysAtOnceWithoutADeviceAndStops) {
+    platform::SdlBackend backend;
+    ASSERT_TRUE(backend.PlaySoundFile(wave)) << Mix_GetError();
+    EXPECT_TRUE(IsSoundFilePlaying());
+    // Playing again replaces the first sound.
+    ASSERT_TRUE(backend.PlaySoundFile(wave));
+    EXPECT_EQ(1, Mix_Playing(-1));
+    backend.StopSoundFile();
+    EXPECT_FALSE(IsSoundFilePlaying());
+    // The output is closed again: the device opens it afresh.
+    SoundDevice device;
+    EXPECT_TRUE(device.Create(nullptr));
+}
+
+TEST_F(SoundFileTest, TheDeviceTakesTheOutputOverFromATestSoundLeftPlaying) {
+    ASSERT_TRUE(PlaySoundFile(wave));
+    SoundDevice device;
+    ASSERT_TRUE(device.Create(nullptr));
+    EXPECT_FALSE(IsSoundFilePlaying());
+    SoundBuffer buffer;
+    ASSERT_TRUE(buffer.Load(device, wave, 1));
+    EXPECT_TRUE(buffer.Play(SoundBuffer::kPlayOnce, 0, 0));
+}
+
+TEST_F(SoundFileTest, WhatCannotBePlayedIsSaidSo) {
+    EXPECT_FALSE(PlaySoundFile(dir / "none.wav"));
+    std::ofstream(dir / "broken.wav") << "RIFF....";
+    EXPECT_FALSE(PlaySoundFile(dir / "broken.wav"));
+    EXPECT_FALSE(IsSoundFilePlaying());
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    EXPECT_FALSE(PlaySoundFile(wave));
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // Nothing was left open by the failures.
+    SoundDevice device;
+    EXPECT_TRUE(device.Create(nullptr));
 }
 
 }  // namespace

@@ -227,26 +227,43 @@ TEST_F(AppTest, AStartWhoseLockCannotBeMadeStillRuns) {
     EXPECT_TRUE(backend.boxes().empty());
 }
 
-// Run by the next test in a process of its own: the second start of the client.
-TEST(SecondStartHelper, RunsAsTheSecondCopy) {
+// The second start of the client, in the process of its own that the next test starts.
+// It is registered only in that process, so it is no test case of its own.
+class RunsAsTheSecondCopy : public ::testing::Test {
+  public:
+    explicit RunsAsTheSecondCopy(std::string folder) : folder_(std::move(folder)) {}
+    void TestBody() override {
+        const char* folder = folder_.c_str();
+        HeadlessBackend backend;
+        shell::AppOptions o;
+        o.command_line = "-join -room R";
+        o.instance_folder = folder;
+        o.config_folder = folder;
+        int frames = 0;
+        CZorvikApp app(backend, std::move(o), [&](CZorvikApp&) -> std::unique_ptr<shell::AppFrame> {
+            ++frames;
+            return nullptr;
+        });
+        ASSERT_FALSE(app.InitInstance());
+        ASSERT_EQ(0, app.ExitCode());
+        ASSERT_EQ(0, frames);
+        ASSERT_EQ(1u, backend.boxes().size());
+        std::ofstream(std::string(folder) + "/second.txt") << backend.boxes()[0].text << "\n";
+    }
+
+  private:
+    std::string folder_;
+};
+
+const bool kSecondCopyRegistered = [] {
     const char* folder = std::getenv("ZORVIK_SECOND_START_FOLDER");
-    if (!folder) GTEST_SKIP() << "only run as the second process of SecondStart";
-    HeadlessBackend backend;
-    shell::AppOptions o;
-    o.command_line = "-join -room R";
-    o.instance_folder = folder;
-    o.config_folder = folder;
-    int frames = 0;
-    CZorvikApp app(backend, std::move(o), [&](CZorvikApp&) -> std::unique_ptr<shell::AppFrame> {
-        ++frames;
-        return nullptr;
-    });
-    ASSERT_FALSE(app.InitInstance());
-    ASSERT_EQ(0, app.ExitCode());
-    ASSERT_EQ(0, frames);
-    ASSERT_EQ(1u, backend.boxes().size());
-    std::ofstream(std::string(folder) + "/second.txt") << backend.boxes()[0].text << "\n";
-}
+    if (!folder) return false;
+    const std::string f = folder;
+    ::testing::RegisterTest("SecondStartHelper", "RunsAsTheSecondCopy", nullptr, nullptr, __FILE__,
+                            __LINE__,
+                            [f]() -> ::testing::Test* { return new RunsAsTheSecondCopy(f); });
+    return true;
+}();
 
 TEST_F(AppTest, ASecondProcessRaisesTheFirstAndEnds) {
     auto first = MakeApp("-join -room R");
