@@ -9,6 +9,7 @@
 #include "gfx/gfx_run_cache.h"
 #include "gfx/gfx_runs.h"
 #include "gfx/gfx_span.h"
+#include "gfx/gfx_span_copy.h"
 
 namespace {
 
@@ -248,6 +249,24 @@ void DrawCached(const GfxRunCache& c, const GfxDrawArgs& a) {
     }
 }
 
+// The common draw: whole rows copied, no stretch with its own levels. Mirrored, the
+// stretches are read from the reversed colours. False when the draw is not of that form.
+bool CopyWholeRows(const GfxRunCache& c, const GfxDrawArgs& a) {
+    if (a.level < 31 || a.sx != 0 || a.w != c.width || c.blend_count != 0) return false;
+    const std::uint16_t* colors = a.mirror ? GfxRunCacheReversed(c) : c.opaque;
+    if (!colors) return c.opaque_count == 0;  // nothing to draw, or no reversed copy
+    GfxSpanCopy job;
+    job.row_first = c.row_first + (a.flip ? c.height - a.sy - a.h : a.sy);
+    job.spans = c.spans;
+    job.colors = colors;
+    job.stride = a.flip ? -a.dst_stride : a.dst_stride;
+    job.row = a.flip ? a.dst + (a.h - 1) * a.dst_stride : a.dst;
+    job.rows = a.h;
+    job.mirror_width = a.mirror ? c.width : 0;
+    GfxCopySpans(job);
+    return true;
+}
+
 template <bool kMirror, bool kCopy>
 void DrawCachedCut(const GfxRunCache& c, const GfxDrawArgs& a) {
     if (a.sx == 0 && a.w == c.width)
@@ -257,6 +276,7 @@ void DrawCachedCut(const GfxRunCache& c, const GfxDrawArgs& a) {
 }
 
 void DispatchCached(const GfxRunCache& c, const GfxDrawArgs& a) {
+    if (CopyWholeRows(c, a)) return;
     const bool copy = a.level >= 31;
     if (a.mirror) {
         if (copy)

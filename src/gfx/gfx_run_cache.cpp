@@ -121,6 +121,7 @@ GfxRunCache* Build(const GfxImage* image) {
     c->blend_color = out.blend_color;
     c->blend_level = out.blend_level;
     c->opaque_count = static_cast<std::uint32_t>(n.opaque);
+    c->blend_count = static_cast<std::uint32_t>(n.blended);
     c->reversed = nullptr;
     Counts filled;
     Scan<true>(image, filled, out);

@@ -33,6 +33,7 @@ struct GfxRunCache {
     const std::uint16_t* blend_color;  // colours of the blended spans
     const std::uint8_t* blend_level;   // and their levels, 0..31
     std::uint32_t opaque_count;        // colours in `opaque`
+    std::uint32_t blend_count;         // colours in `blend_color`
     // The opaque colours of each span in reverse order (span at offset o, n pixels:
     // reversed[o + j] = opaque[o + n - 1 - j]), made at the first mirrored copy; null
     // before, or when it could not be allocated.

@@ -16,6 +16,7 @@
 #include "gfx/gfx_lookup.h"
 #include "gfx/gfx_run_cache.h"
 #include "gfx/gfx_runs.h"
+#include "gfx/gfx_span_copy.h"
 
 namespace {
 
@@ -239,9 +240,9 @@ Buffer MakeBuffer(ImageMaker& mk) {
     return b;
 }
 
-// Parameters: the kind, whether the wide palette lookup may be used, and whether the fast
-// paths are on (the sprite cache and the computed blend) or off (stream walking and the
-// blend tables).
+// Parameters: the kind, whether the wide forms (palette lookup, 32-byte stretch copies) may be
+// used, and whether the fast paths are on (the sprite cache and the computed blend) or off (stream
+// walking and the blend tables).
 class GfxBlitModel : public ::testing::TestWithParam<std::tuple<int, bool, bool>> {
   protected:
     void SetUp() override {
@@ -249,13 +250,15 @@ class GfxBlitModel : public ::testing::TestWithParam<std::tuple<int, bool, bool>
         const bool fast = std::get<2>(GetParam());
         previous_cache_ = GfxSetRunCache(fast);
         previous_form_ = GfxSetBlendForm(fast ? kGfxBlendBest : kGfxBlendTable);
+        previous_span_copy_ = GfxSetWideSpanCopy(std::get<1>(GetParam()));
     }
     void TearDown() override {
         GfxSetWideLookup(previous_wide_);
         GfxSetRunCache(previous_cache_);
         GfxSetBlendForm(previous_form_);
+        GfxSetWideSpanCopy(previous_span_copy_);
     }
-    bool previous_wide_ = false, previous_cache_ = true;
+    bool previous_wide_ = false, previous_cache_ = true, previous_span_copy_ = true;
     GfxBlendForm previous_form_ = kGfxBlendBest;
 };
 

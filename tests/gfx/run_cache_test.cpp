@@ -11,6 +11,7 @@
 #include "gfx/gfx_image.h"
 #include "gfx/gfx_run_cache.h"
 #include "gfx/gfx_runs.h"
+#include "gfx/gfx_span_copy.h"
 
 namespace {
 
@@ -114,6 +115,46 @@ TEST(GfxRunCache, OnlyForPaletteRuns) {
     GfxSetRunCache(true);
     EXPECT_NE(GfxRunCacheOf(sprite.get()), nullptr);
     GfxSetRunCache(previous);
+}
+
+// The whole-row copy of key-only sprites (both move sizes) against the stream: stretches
+// of every length from 1 to past two 32-byte moves, plain, mirrored, flipped and both.
+TEST(GfxRunCache, WholeRowCopiesOfEveryStretchLength) {
+    const bool previous_cache = GfxSetRunCache(true);
+    for (bool wide : {false, true}) {
+        const bool previous_wide = GfxSetWideSpanCopy(wide);
+        for (int w = 1; w <= 70; ++w) {
+            // Row 0 one stretch over the whole row, row 1 stretches of 1..w pixels between
+            // single key pixels, row 2 all key.
+            const int h = 3;
+            std::vector<std::uint8_t> idx(w * h, 9);
+            for (int x = 0, len = 1; x < w; x += len + 1, ++len)
+                if (x + len < w) idx[w + x + len] = 0;
+            for (int x = 0; x < w; ++x) {
+                idx[x] = static_cast<std::uint8_t>(1 + x);
+                if (idx[w + x] != 0) idx[w + x] = static_cast<std::uint8_t>(100 + x);
+                idx[2 * w + x] = 0;
+            }
+            std::vector<std::uint8_t> stream(3 * w * h);
+            const std::size_t len = GfxEncodeKeyRuns(stream.data(), idx.data(), w, h, 0);
+            GfxImagePtr img = GfxCreateImage(IMG_RUN_PALETTE, w, h, len);
+            for (int i = 0; i < 256; ++i)
+                GfxPalette(img.get())[i] = static_cast<std::uint16_t>(i * 131 & 0x7FFF);
+            std::memcpy(GfxRunStream(img.get()), stream.data(), len);
+            const int bw = w + 4, bh = h + 4;
+            for (int flags = 0; flags < 4; ++flags) {
+                std::vector<std::uint16_t> cached(bw * bh, 0x5555), walked(bw * bh, 0x5555);
+                GfxBlit(img.get(), cached.data(), bw * 2, bw, bh, 2, 2, 0, 0, w, h, 255, flags);
+                GfxSetRunCache(false);
+                GfxBlit(img.get(), walked.data(), bw * 2, bw, bh, 2, 2, 0, 0, w, h, 255, flags);
+                GfxSetRunCache(true);
+                ASSERT_EQ(cached, walked)
+                    << "wide " << wide << " width " << w << " flags " << flags;
+            }
+        }
+        GfxSetWideSpanCopy(previous_wide);
+    }
+    GfxSetRunCache(previous_cache);
 }
 
 }  // namespace
