@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/big5.h"
+#include "platform/names.h"
 
 namespace platform {
 namespace {
@@ -21,24 +22,13 @@ bool Exists(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0;
 }
 
-bool EqualsAsciiNoCase(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        unsigned char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z') x = x - 'A' + 'a';
-        if (y >= 'A' && y <= 'Z') y = y - 'A' + 'a';
-        if (x != y) return false;
-    }
-    return true;
-}
-
 // The entry of `dir` whose name equals `name` but for ASCII case, or "" when none.
 std::string FindNoCase(const std::string& dir, const std::string& name) {
     DIR* d = ::opendir(dir.empty() ? "." : dir.c_str());
     if (!d) return {};
     std::string found;
     while (dirent* e = ::readdir(d)) {
-        if (EqualsAsciiNoCase(e->d_name, name)) {
+        if (SameNameNoCase(e->d_name, name)) {
             found = e->d_name;
             break;
         }

@@ -1,5 +1,7 @@
 #include "platform/profile.h"
 
+#include "platform/names.h"
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,18 +13,6 @@
 
 namespace platform {
 namespace {
-
-bool SameName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        unsigned char x = static_cast<unsigned char>(a[i]);
-        unsigned char y = static_cast<unsigned char>(b[i]);
-        if (x >= 'A' && x <= 'Z') x = static_cast<unsigned char>(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z') y = static_cast<unsigned char>(y - 'A' + 'a');
-        if (x != y) return false;
-    }
-    return true;
-}
 
 bool HasLineBreak(std::string_view s) {
     return s.find_first_of("\r\n") != std::string_view::npos;
@@ -94,9 +84,9 @@ void Profile::Read() {
 
 const std::string* Profile::Find(std::string_view section, std::string_view name) const {
     for (const Section& s : sections_) {
-        if (!SameName(s.name, section)) continue;
+        if (!SameNameNoCase(s.name, section)) continue;
         for (const auto& [key, value] : s.values)
-            if (SameName(key, name)) return &value;
+            if (SameNameNoCase(key, name)) return &value;
     }
     return nullptr;
 }
@@ -125,7 +115,7 @@ bool Profile::WriteString(std::string_view section, std::string_view name, std::
     if (!IsOpen() || !ValidName(section) || !ValidName(name) || HasLineBreak(value)) return false;
     Section* target = nullptr;
     for (Section& s : sections_) {
-        if (SameName(s.name, section)) {
+        if (SameNameNoCase(s.name, section)) {
             target = &s;
             break;
         }
@@ -136,7 +126,7 @@ bool Profile::WriteString(std::string_view section, std::string_view name, std::
     }
     bool replaced = false;
     for (auto& [key, v] : target->values) {
-        if (SameName(key, name)) {
+        if (SameNameNoCase(key, name)) {
             v = std::string(value);
             replaced = true;
             break;

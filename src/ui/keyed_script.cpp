@@ -1,5 +1,6 @@
 #include "ui/keyed_script.h"
 
+#include "platform/names.h"
 #include "platform/paths.h"
 
 namespace {
@@ -29,14 +30,7 @@ SplitPath Split(std::string_view path) {
 }
 
 bool IsWadExtension(const std::string& ext) {
-    if (ext.size() != 4 || ext[0] != '.') return false;
-    static constexpr char kWad[] = "wad";
-    for (int i = 0; i < 3; ++i) {
-        char c = ext[i + 1];
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        if (c != kWad[i]) return false;
-    }
-    return true;
+    return platform::SameNameNoCase(ext, ".wad");
 }
 
 }  // namespace

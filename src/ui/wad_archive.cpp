@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "platform/big5.h"
+#include "platform/names.h"
 #include "platform/paths.h"
 
 namespace {
@@ -20,25 +20,6 @@ std::string FileNameOf(std::string_view name) {
     std::string normal = platform::NormalizePath(name);
     const std::size_t slash = normal.rfind('/');
     return slash == std::string::npos ? normal : normal.substr(slash + 1);
-}
-
-char FoldAscii(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-// Equal but for the case of ASCII letters; the two bytes of a Big5 character compare
-// exactly (a trail byte can look like an ASCII letter).
-bool SameName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (platform::IsBig5Lead(static_cast<unsigned char>(a[i])) && i + 1 < a.size()) {
-            if (a[i] != b[i] || a[i + 1] != b[i + 1]) return false;
-            ++i;
-            continue;
-        }
-        if (FoldAscii(a[i]) != FoldAscii(b[i])) return false;
-    }
-    return true;
 }
 
 }  // namespace
@@ -122,7 +103,7 @@ const WadArchive::Entry* WadArchive::Find(std::string_view name) const {
     if (file_name.empty()) return nullptr;
     if (file_name.size() > kNameSize) file_name.resize(kNameSize);
     for (const Entry& entry : m_Directory) {
-        if (SameName(file_name, entry.name)) return &entry;
+        if (platform::SameNameNoCase(file_name, entry.name)) return &entry;
     }
     return nullptr;
 }
