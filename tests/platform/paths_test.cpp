@@ -1,10 +1,11 @@
 #include "platform/paths.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
+
+#include "temp_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -31,17 +32,14 @@ TEST(NormalizePath, Table) {
 class ResolvePathTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        root_ = fs::path(::testing::TempDir()) / ("paths_" + std::to_string(::getpid()));
-        fs::remove_all(root_);
+        root_ = folder_.path();
         fs::create_directories(root_ / "game" / "Resource");
         std::ofstream(root_ / "game" / "Resource" / "BG_Main.bmp") << "x";
         std::ofstream(root_ / "env.ini") << "x";
         platform::SetGameFolder((root_ / "game").string());
     }
-    void TearDown() override {
-        platform::SetGameFolder("");
-        fs::remove_all(root_);
-    }
+    void TearDown() override { platform::SetGameFolder(""); }
+    TempFolder folder_;
     fs::path root_;
 };
 
