@@ -200,6 +200,8 @@ void InputRouter::OnLButtonDown(int x, int y) {
     if (!c || !c->IsEnabled()) return;
     const int id = c->GetID();
     c->OnLButtonDown(-1);
+    // What the control did may have rebuilt a dialog.
+    Revalidate();
     if (Alive(hit)) {
         if (c == m_Focus.control) {
             c->OnLButtonDown(-1);
@@ -225,6 +227,7 @@ void InputRouter::OnLButtonUp(int x, int y) {
     const int id = c->GetID();
     if (c == m_Focus.control) {
         c->OnLButtonUp(-1);
+        Revalidate();
         if (Alive(hit) && c != m_Hover.control) {
             if (m_Hover.control && m_Hover.control->IsEnabled()) m_Hover.control->OnMouseLeave();
             m_Hover = hit;
