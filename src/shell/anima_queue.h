@@ -23,6 +23,13 @@ inline constexpr int kAnimaGoOn = 2;
 inline constexpr int COMMAND_ONCE = 2;
 inline constexpr int kAnimaCommandLoader = 3;
 
+// The answer of a frame step that forwards the time to a panel's animation: the panel's
+// finer answer (3 not due, 2 stepped, 1 finished) keeps its high half and gets 2 as its low
+// half, so the step runs until it is removed.
+constexpr int ForwardStepAnswer(int panel_answer) {
+    return static_cast<int>((static_cast<unsigned>(panel_answer) & 0xFFFF0000u) | kAnimaGoOn);
+}
+
 // One queued step of an owner of type Owner.
 template <class Owner>
 struct CTimedCall {

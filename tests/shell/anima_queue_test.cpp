@@ -260,4 +260,15 @@ TEST_F(AnimaQueueTest, AStepRemovingItselfInItsFirstCallLeavesNothingBehind) {
     EXPECT_EQ(Steps(), S{'b'});
 }
 
+TEST_F(AnimaQueueTest, AForwardingStepRunsUntilRemoved) {
+    static_assert(shell::ForwardStepAnswer(1) == kAnimaGoOn);
+    static_assert(shell::ForwardStepAnswer(3) == kAnimaGoOn);
+    owner.answers[0] = {shell::ForwardStepAnswer(0x10001)};
+    queue.AddAnimaObj(&Owner::A, 0, 3);
+    queue.RunAnimaObjs(2000);
+    queue.RunAnimaObjs(3000);
+    EXPECT_EQ(Steps(), (S{'a', 'a', 'a'}));
+    EXPECT_TRUE(queue.IsQueued(&Owner::A));
+}
+
 }  // namespace
