@@ -1,12 +1,19 @@
 #include "line_channel.h"
 
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 
 namespace roredo {
+
+namespace {
+
+constexpr int kSendTimeoutSeconds = 5;
+
+}  // namespace
 
 bool LineChannel::Connect(const sockaddr_in& address) {
     Close();
@@ -20,6 +27,11 @@ bool LineChannel::Connect(const sockaddr_in& address) {
         Close();
         return false;
     }
+    // Lines are sent from the client's UI thread: a server that stops reading must not
+    // hold it for ever. A send that times out counts as a lost connection.
+    timeval limit{};
+    limit.tv_sec = kSendTimeoutSeconds;
+    setsockopt(fd_, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
     return true;
 }
 

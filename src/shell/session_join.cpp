@@ -30,6 +30,14 @@ bool CheckJoinVersion(const char* data, int length, platform::Backend& backend) 
     return false;
 }
 
+void ShowDisconnectBox(platform::Backend& backend) {
+    platform::BoxRequest box;
+    box.text = kTextDisconnected;
+    box.caption = kAppDisplayTitle;
+    box.icon = platform::BoxIcon::Information;
+    backend.ShowMessageBox(box);
+}
+
 void StartSessionTimers(platform::EventLoop& loop, const SessionTimerPeriods& periods) {
     loop.SetTimer(TIMER_KEEPALIVE, periods.keep_alive_ms);
     loop.SetTimer(TIMER_LOBBYWATCH, periods.lobby_watch_ms);

@@ -47,6 +47,11 @@ bool CheckJoinVersion(const char* data, int length, platform::Backend& backend);
 void StartSessionTimers(platform::EventLoop& loop, const SessionTimerPeriods& periods = {});
 void StopSessionTimers(platform::EventLoop& loop);
 
+// The lost connection's box (when the frame still notices it), captioned with the
+// application's title; the frame then closes. In every case the frame clears its in-game
+// flag, so that closing no longer asks.
+void ShowDisconnectBox(platform::Backend& backend);
+
 // Hands the buffer's line to the session; nothing when the line was refused.
 bool SendLine(CKVXCore& core, const MsgBuffer& buffer);
 

@@ -12,6 +12,7 @@
 #include "platform/program_folder.h"
 #include "scripted_game_server.h"
 #include "shell/kvx_core_ex.h"
+#include "shell/app_texts.h"
 #include "shell/kvx_texts.h"
 #include "shell/session_join.h"
 #include "shell/session_start.h"
@@ -88,7 +89,10 @@ class MiniFrame : public platform::LoopHandler, public shell::SessionEventSink {
         if (shell::SendsCreatorLines(session.created_server_session, start_switch))
             shell::SendCreatorLines(*core, buffer, options);
     }
-    void OnDisconnect() override { events.push_back("disconnect"); }
+    void OnDisconnect() override {
+        events.push_back("disconnect");
+        shell::ShowDisconnectBox(backend);
+    }
     void OnSessionClose() override { events.push_back("close"); }
     void OnReceive(char* data, int length) override {
         events.push_back("receive " + std::to_string(length) + " " + data);
@@ -190,6 +194,10 @@ TEST_F(RoredoEndToEnd, TheServerGoingAwayIsADisconnect) {
     server.Stop();
     ASSERT_TRUE(frame.RunUntil([&] { return frame.Has("disconnect"); }));
     EXPECT_EQ((std::vector<std::string>{"join 0130", "disconnect"}), frame.events);
+    ASSERT_EQ(1u, frame.backend.boxes().size());
+    EXPECT_EQ(std::string("與伺服器中斷連線。"), frame.backend.boxes()[0].text);
+    EXPECT_EQ(shell::kAppDisplayTitle, frame.backend.boxes()[0].caption);
+    EXPECT_EQ(platform::BoxIcon::Information, frame.backend.boxes()[0].icon);
 }
 
 TEST_F(RoredoEndToEnd, ARefusalShowsItsBoxAndNothingFollows) {
