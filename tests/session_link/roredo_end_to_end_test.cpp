@@ -11,8 +11,9 @@
 #include "platform/headless_backend.h"
 #include "platform/program_folder.h"
 #include "scripted_game_server.h"
-#include "shell/kvx_core_ex.h"
 #include "shell/app_texts.h"
+#include "shell/kvx_core_ex.h"
+#include "shell/kvx_exports.h"
 #include "shell/kvx_texts.h"
 #include "shell/session_join.h"
 #include "shell/session_start.h"
@@ -255,6 +256,26 @@ TEST_F(RoredoEndToEnd, TheLibraryIsFoundInTheProgramsFolder) {
     const std::string path = shell::SessionLibraryPath();
     EXPECT_EQ(0u, path.rfind(platform::ProgramFolder() + "/", 0)) << path;
     EXPECT_EQ("ROREDO.so", path.substr(path.rfind('/') + 1));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RoredoExports, EveryNameTheClientBindsIsThere) {
+    platform::SharedLibrary library;
+    ASSERT_TRUE(library.Open(ZORVIK_ROREDO_PATH)) << library.Error();
+    shell::KvxExports exports;
+    std::string missing;
+    ASSERT_TRUE(shell::BindKvxExports([&](const char* name) { return library.Symbol(name); },
+                                      exports, &missing))
+        << missing;
+    // The ones the client never calls are there too, as stubs.
+    EXPECT_NE(nullptr, exports.KVXInit);
+    EXPECT_NE(nullptr, exports.Update_Session_Note);
+    EXPECT_NE(nullptr, exports.Send_Data_To_Lobby);
+    EXPECT_NE(nullptr, exports.GetADResult);
+    EXPECT_EQ(KVX_FAILED, exports.Kick_Session(1, "bob"));
 }
 
 }  // namespace
