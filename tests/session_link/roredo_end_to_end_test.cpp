@@ -236,6 +236,19 @@ TEST_F(RoredoEndToEnd, AnOverlongServerLineIsCutToOneLine) {
     EXPECT_EQ("receive 9 149 next", frame.events[2]);
 }
 
+TEST_F(RoredoEndToEnd, ManyServerLinesArriveInOrder) {
+    server.AcceptSession();
+    for (int i = 0; i < 300; ++i) server.Send("149 " + std::to_string(i));
+    ASSERT_TRUE(server.Start());
+    MiniFrame frame(shell::StartSwitch::Join);
+    ASSERT_TRUE(frame.Start());
+    ASSERT_TRUE(frame.RunUntil([&] { return frame.events.size() >= 301; }));
+    for (int i = 0; i < 300; ++i) {
+        const std::string text = "149 " + std::to_string(i);
+        EXPECT_EQ("receive " + std::to_string(text.size() + 1) + " " + text, frame.events[i + 1]);
+    }
+}
+
 TEST_F(RoredoEndToEnd, NoServerListeningRefusesTheJoin) {
     server.Stop();
     MiniFrame frame(shell::StartSwitch::Join);
