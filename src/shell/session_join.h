@@ -18,6 +18,7 @@
 #include "platform/event_loop.h"
 #include "session/protocol_format.h"
 #include "shell/app_frame.h"
+#include "shell/frame_timers.h"
 #include "shell/kvx_core.h"
 #include "shell/msg_buffer.h"
 
@@ -27,9 +28,6 @@ namespace shell {
 inline constexpr char kClientVersion[] = "0130";
 // Deleted on a version mismatch, so that the lobby updates the game at its next start.
 inline constexpr char kPatchScriptPath[] = "..\\patch\\patch.scp";
-
-inline constexpr std::uint32_t TIMER_KEEPALIVE = 114;
-inline constexpr std::uint32_t TIMER_LOBBYWATCH = 115;
 
 struct SessionTimerPeriods {
     std::uint32_t keep_alive_ms = 60000;
