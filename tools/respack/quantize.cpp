@@ -177,7 +177,8 @@ void QuantizeTaken(const Canvas& canvas, Colour colour, int max_colours, int fir
     Quantize(pixels, take, max_colours, first_index, out);
 }
 
-Indexed QuantizeOpaque(const Canvas& canvas, const Rgba& matte) {
+Indexed QuantizeOpaque(const Canvas& canvas) {
+    const Rgba matte{0, 0, 0, 1};
     Indexed out = BlankIndexed(canvas, {});
     QuantizeTaken(
         canvas,
@@ -189,13 +190,13 @@ Indexed QuantizeOpaque(const Canvas& canvas, const Rgba& matte) {
     return out;
 }
 
-Indexed QuantizeKeyed(const Canvas& canvas, const Rgba& matte) {
+Indexed QuantizeKeyed(const Canvas& canvas) {
     Indexed out = BlankIndexed(canvas, {kKeyColour});
     QuantizeTaken(
         canvas,
         [&](const Rgba& c, std::uint32_t& packed) {
             if (c.a < 0.5f) return false;
-            packed = Pack(Over(c, matte));
+            packed = Pack(c);
             return true;
         },
         255, 1, out);
