@@ -80,7 +80,7 @@ TEST(Canvas, QuarterTurnsClockwise) {
 // so a green disc has no darker or magenta fringe.
 TEST_F(PictureTest, KeyedEdgesAreKeyOrTheirOwnColour) {
     const BuiltPicture p =
-        Build("size 24 24\n", Svg(24, 24, "<circle cx='12' cy='12' r='9.3' fill='#20c040'/>"));
+        Build("size 24 24\n", Svg(24, 24, "<circle cx='12' cy='12' r='9.3' fill='#24c444'/>"));
     ASSERT_FALSE(p.alpha);
     EXPECT_EQ(p.picture.palette[0], kKeyColour);
     int soft_edges = 0;
@@ -91,10 +91,10 @@ TEST_F(PictureTest, KeyedEdgesAreKeyOrTheirOwnColour) {
             EXPECT_EQ(i != 0, a >= 0.5f) << x << "," << y;
             if (a > 0 && a < 1) ++soft_edges;
             if (i != 0) {
-                const Rgb8 c = p.picture.palette[i];
-                EXPECT_NEAR(c.r, 0x20, 2) << x << "," << y;
-                EXPECT_NEAR(c.g, 0xc0, 2) << x << "," << y;
-                EXPECT_NEAR(c.b, 0x40, 2) << x << "," << y;
+                const Rgb8 c = p.picture.palette[i];  // as the screen shows it
+                EXPECT_EQ(c.r >> 3, 0x24 >> 3) << x << "," << y;
+                EXPECT_EQ(c.g >> 3, 0xc4 >> 3) << x << "," << y;
+                EXPECT_EQ(c.b >> 3, 0x44 >> 3) << x << "," << y;
             }
         }
     EXPECT_GT(soft_edges, 20);  // the renderer smooths edges; the rule decided each one
@@ -274,9 +274,14 @@ TEST(Quantizer, ExactUpTo256ColoursThenReducedTheSameWayEveryTime) {
     counts.resize(colours.size(), 1);
     palette = ReducePalette(colours, counts, 256, mapping);
     EXPECT_EQ(palette.size(), 256u);
-    const std::set<std::uint32_t> given(colours.begin(), colours.end());
-    for (const Rgb8& c : palette)  // every entry is a colour of the picture
-        EXPECT_TRUE(given.count((std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b));
+    double error = 0;  // every colour maps to an entry near it
+    for (size_t i = 0; i < colours.size(); ++i) {
+        const Rgb8 c = palette[mapping[i]];
+        const int d[3] = {int(colours[i] >> 16) - c.r, int((colours[i] >> 8) & 255) - c.g,
+                          int(colours[i] & 255) - c.b};
+        error += d[0] * d[0] + d[1] * d[1] + d[2] * d[2];
+    }
+    EXPECT_LT(error / static_cast<double>(colours.size()), 3 * 8 * 8);
     std::vector<std::uint8_t> again;
     const std::vector<Rgb8> palette2 = ReducePalette(colours, counts, 256, again);
     EXPECT_EQ(palette, palette2);

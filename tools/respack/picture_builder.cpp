@@ -103,6 +103,18 @@ void DitherToScreenLevels(Canvas& canvas) {
     }
 }
 
+// Without dithering every colour is put on the level the screen shows it at (its top five
+// bits), so colours the screen cannot tell apart share one palette entry.
+void SnapToScreenLevels(Canvas& canvas) {
+    canvas.Transform([](const Rgba& c) {
+        auto level = [](float v) {
+            const int l = std::clamp(static_cast<int>(std::lround(v * 255.0f)), 0, 255) >> 3;
+            return static_cast<float>(l * 8 + l / 4) / 255.0f;
+        };
+        return Rgba{level(c.r), level(c.g), level(c.b), c.a};
+    });
+}
+
 }  // namespace
 
 bool BuildPicture(const PictureSpec& d, BuiltPicture& out, std::string& error) {
@@ -130,7 +142,10 @@ bool BuildPicture(const PictureSpec& d, BuiltPicture& out, std::string& error) {
             out.canvas.Composite(drawing.Rotated(d.rotate), column * cell_w, row * cell_h);
         }
     }
-    if (d.dither) DitherToScreenLevels(out.canvas);
+    if (d.dither)
+        DitherToScreenLevels(out.canvas);
+    else
+        SnapToScreenLevels(out.canvas);
     out.alpha.reset();
     switch (d.transparency) {
         case Transparency::kOpaque:

@@ -22,8 +22,8 @@ struct Indexed {
 // The colour key of keyed pictures: never drawn, so it cannot be mistaken for a colour.
 constexpr Rgb8 kKeyColour{255, 0, 255};
 
-// At most `budget` colours of the pixels (counted with their frequency), by median cut;
-// each entry is one of the given colours. `mapping` receives the palette index of every
+// At most `budget` colours for the pixels (counted with their frequency): every colour
+// its own entry when they fit, else a palette chosen by libimagequant. `mapping` receives the palette index of every
 // colour in `colours` (sorted, distinct).
 std::vector<Rgb8> ReducePalette(const std::vector<std::uint32_t>& colours,
                                 const std::vector<std::uint64_t>& counts, size_t budget,
