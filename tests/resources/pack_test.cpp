@@ -11,6 +11,7 @@
 
 #include "gfx/bmp_writer.h"
 #include "gfx/gfx_blit.h"
+#include "gfx/gfx_bmp_loader.h"
 #include "platform/paths.h"
 #include "respack/pack_builder.h"
 #include "respack/wad_file.h"
@@ -56,14 +57,16 @@ std::vector<std::string> FilesWith(const std::string& ext) {
     return out;
 }
 
-bool IsAlphaPicture(const std::string& name, const std::set<std::string>& all) {
-    // "xa.bmp" is the alpha picture of "x.bmp" when that exists.
-    return name.size() > 5 && name.compare(name.size() - 5, 5, "a.bmp") == 0 &&
-           all.count(name.substr(0, name.size() - 5) + ".bmp");
+// The game's own naming of alpha pictures.
+std::string AlphaOf(const std::string& name) {
+    return GfxAlphaPictureName(name);
 }
 
-std::string AlphaOf(const std::string& name) {
-    return name.substr(0, name.size() - 4) + "a.bmp";
+// True when `name` is the alpha picture of another picture of `all`.
+bool IsAlphaPicture(const std::string& name, const std::set<std::string>& all) {
+    for (const std::string& other : all)
+        if (other != name && AlphaOf(other) == name) return true;
+    return false;
 }
 
 const char* const kBackgrounds[] = {"bg_gamble",  "bg_guild",     "bg_train", "bg_expert",
