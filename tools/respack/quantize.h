@@ -23,8 +23,8 @@ struct Indexed {
 constexpr Rgb8 kKeyColour{255, 0, 255};
 
 // At most `budget` colours for the pixels (counted with their frequency): every colour
-// its own entry when they fit, else a palette chosen by libimagequant. `mapping` receives the palette index of every
-// colour in `colours` (sorted, distinct).
+// its own entry when they fit, else a palette chosen by libimagequant. `mapping` receives the
+// palette index of every colour in `colours` (sorted, distinct).
 std::vector<Rgb8> ReducePalette(const std::vector<std::uint32_t>& colours,
                                 const std::vector<std::uint64_t>& counts, size_t budget,
                                 std::vector<std::uint8_t>& mapping);
