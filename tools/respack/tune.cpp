@@ -235,7 +235,8 @@ bool RenderTune(const fs::path& abc, std::vector<std::int16_t>& out, std::string
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    const std::string in = abc.string(), to = midi.path.string();
+    // Absolute, so no file name is ever taken for an option.
+    const std::string in = fs::absolute(abc).string(), to = fs::absolute(midi.path).string();
     const char* argv[] = {"abc2midi", in.c_str(), "-o", to.c_str(), nullptr};
     pid_t pid = 0;
     const int spawned =
