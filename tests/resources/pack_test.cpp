@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
 
 #include "gfx/bmp_writer.h"
 #include "gfx/gfx_blit.h"
+#include "gfx/gfx_bmp_loader.h"
 #include "platform/paths.h"
 #include "respack/pack_builder.h"
 #include "respack/wad_file.h"
@@ -55,14 +57,16 @@ std::vector<std::string> FilesWith(const std::string& ext) {
     return out;
 }
 
-bool IsAlphaPicture(const std::string& name, const std::set<std::string>& all) {
-    // "xa.bmp" is the alpha picture of "x.bmp" when that exists.
-    return name.size() > 5 && name.compare(name.size() - 5, 5, "a.bmp") == 0 &&
-           all.count(name.substr(0, name.size() - 5) + ".bmp");
+// The game's own naming of alpha pictures.
+std::string AlphaOf(const std::string& name) {
+    return GfxAlphaPictureName(name);
 }
 
-std::string AlphaOf(const std::string& name) {
-    return name.substr(0, name.size() - 4) + "a.bmp";
+// True when `name` is the alpha picture of another picture of `all`.
+bool IsAlphaPicture(const std::string& name, const std::set<std::string>& all) {
+    for (const std::string& other : all)
+        if (other != name && AlphaOf(other) == name) return true;
+    return false;
 }
 
 const char* const kBackgrounds[] = {"bg_gamble",  "bg_guild",     "bg_train", "bg_expert",
@@ -203,6 +207,70 @@ TEST_F(PackTest, EveryFileOfThePackLoads) {
         ASSERT_GT(bytes.size(), 44u) << name;
         EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 4), "RIFF") << name;
         EXPECT_EQ(std::string(bytes.begin() + 8, bytes.begin() + 12), "WAVE") << name;
+    }
+}
+
+// The 16-bit samples of a WAV file of the pack, with its rate and channel count.
+struct Wav {
+    int rate = 0, channels = 0;
+    std::vector<std::int16_t> samples;
+};
+
+bool ReadWav(const fs::path& path, Wav& out) {
+    std::vector<std::uint8_t> b;
+    if (!respack::ReadFileBytes(path, b) || b.size() < 44) return false;
+    auto u16 = [&](size_t at) { return b[at] | (b[at + 1] << 8); };
+    auto u32 = [&](size_t at) { return u16(at) | (static_cast<std::uint32_t>(u16(at + 2)) << 16); };
+    if (u16(20) != 1 || u16(34) != 16) return false;  // 16-bit PCM
+    out.channels = u16(22);
+    out.rate = static_cast<int>(u32(24));
+    for (size_t at = 12; at + 8 <= b.size(); at += 8 + u32(at + 4)) {
+        if (std::string(b.begin() + at, b.begin() + at + 4) != "data") continue;
+        const size_t n = std::min<size_t>(u32(at + 4), b.size() - at - 8) / 2;
+        for (size_t i = 0; i < n; ++i)
+            out.samples.push_back(static_cast<std::int16_t>(u16(at + 8 + 2 * i)));
+        return true;
+    }
+    return false;
+}
+
+// The table music: each tune lasts as long as its bars, is not silent, and its last sample
+// meets its first without a jump, so the client's loop plays on without a click.
+TEST(PackMusic, TunesLastTheirLengthAreHeardAndLoopWithoutAJump) {
+    const struct {
+        const char* file;
+        double seconds;  // its bars at its tempo
+    } tunes[] = {{"sound/qz_bgmnormal.wav", 16 * 4 * 60.0 / 96},
+                 {"sound/qz_bgmlast5.wav", 16 * 4 * 60.0 / 144}};
+    for (const auto& t : tunes) {
+        Wav wav;
+        ASSERT_TRUE(ReadWav(kGame / t.file, wav)) << t.file;
+        ASSERT_EQ(wav.channels, 1) << t.file;
+        const double seconds = static_cast<double>(wav.samples.size()) / wav.rate;
+        EXPECT_NEAR(seconds, t.seconds, 0.001) << t.file;  // MIDI keeps whole microseconds
+        double energy = 0;
+        int peak = 0;
+        for (std::int16_t v : wav.samples) {
+            energy += static_cast<double>(v) * v;
+            peak = std::max(peak, std::abs(int{v}));
+        }
+        const double rms = std::sqrt(energy / static_cast<double>(wav.samples.size()));
+        EXPECT_GT(rms, 1000) << t.file << " is nearly silent";
+        EXPECT_GT(peak, 8000) << t.file;
+        // No silence a second long anywhere: the loop is music all the way round.
+        size_t quiet = 0, longest_quiet = 0;
+        for (std::int16_t v : wav.samples) {
+            quiet = std::abs(int{v}) < 64 ? quiet + 1 : 0;
+            longest_quiet = std::max(longest_quiet, quiet);
+        }
+        EXPECT_LT(longest_quiet, static_cast<size_t>(wav.rate)) << t.file;
+        // The step from the last sample to the first is like the steps around it.
+        const auto& s = wav.samples;
+        int typical = 0;
+        for (size_t i = s.size() - 64; i + 1 < s.size(); ++i)
+            typical = std::max(typical, std::abs(s[i + 1] - s[i]));
+        for (size_t i = 0; i + 1 < 64; ++i) typical = std::max(typical, std::abs(s[i + 1] - s[i]));
+        EXPECT_LE(std::abs(s.front() - s.back()), typical + 32) << t.file;
     }
 }
 

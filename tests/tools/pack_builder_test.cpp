@@ -20,6 +20,13 @@ inline std::string Utf8(const char8_t* s) {
     return reinterpret_cast<const char*>(s);
 }
 
+// An SVG of the size with a rectangle inside, one pixel from each edge.
+std::string Rect(int w, int h, const std::string& colour) {
+    return "<svg xmlns='http://www.w3.org/2000/svg' width='" + std::to_string(w) + "' height='" +
+           std::to_string(h) + "'><rect x='1' y='1' width='" + std::to_string(w - 2) +
+           "' height='" + std::to_string(h - 2) + "' fill='" + colour + "'/></svg>";
+}
+
 class PackBuilderTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -45,11 +52,16 @@ class PackBuilderTest : public ::testing::Test {
 
 TEST_F(PackBuilderTest, EachSourceKindBecomesWhatTheGameReads) {
     Write("game/resource/dlg.scp", Utf8(u8"# 對話框\nGROUP = 10 20 300 200\nTITLE = 系統公告\n"));
-    Write("game/resource/btn.pic", "size 20 10\nframes 4 button\nrect 1 1 18 8 fill=#3060c0\n");
-    Write("game/resource/glow.pic", "size 8 8\ntransparency alpha\nellipse 4 4 3 3 fill=#ffff00\n");
+    Write("game/resource/btn.picture", "size 20 10\nframes 4 button\n");
+    Write("game/resource/btn.svg", Rect(20, 10, "#3060c0"));
+    Write("game/resource/glow.picture", "size 8 8\ntransparency alpha\n");
+    Write("game/resource/glow.svg",
+          "<svg xmlns='http://www.w3.org/2000/svg' width='8' height='8'>"
+          "<circle cx='4' cy='4' r='3' fill='#ffff00'/></svg>");
+    Write("game/resource/seat.picture", "size 6 6\nseries 2\nsvg btn.svg\n");
     Write("game/resource/exitdlg.wad/exitdlg.scp", "GROUP = 1 2 3 4\nOK_BTN = ok.bmp\n");
-    Write("game/resource/exitdlg.wad/ok.pic",
-          "size 12 6\nframes 4 button\nrect 1 1 10 4 fill=#20a020\n");
+    Write("game/resource/exitdlg.wad/ok.picture", "size 12 6\nframes 4 button\n");
+    Write("game/resource/exitdlg.wad/ok.svg", Rect(12, 6, "#20a020"));
     Write("game/resource/exitdlg.wad/README.md", "notes are not packed\n");
     Write("game/sound/beep.tone", "track a\nnotes A5:0.1\n");
     Write("env.ini", "; portal\n");
@@ -62,6 +74,8 @@ TEST_F(PackBuilderTest, EachSourceKindBecomesWhatTheGameReads) {
                                             "game/resource/exitdlg.wad",
                                             "game/resource/glow.bmp",
                                             "game/resource/glowa.bmp",
+                                            "game/resource/seat0.bmp",
+                                            "game/resource/seat1.bmp",
                                             "game/sound/beep.wav"};
     EXPECT_EQ(written, expected);
 
@@ -96,9 +110,10 @@ TEST_F(PackBuilderTest, EachSourceKindBecomesWhatTheGameReads) {
 }
 
 TEST_F(PackBuilderTest, TwoSourcesMakingOneFileFail) {
-    // "b.pic" with alpha makes "ba.bmp", and so does "ba.pic".
-    Write("b.pic", "size 4 4\ntransparency alpha\nrect 0 0 4 4 fill=#ffffff\n");
-    Write("ba.pic", "size 4 4\nrect 1 1 2 2 fill=#ffffff\n");
+    // "b.picture" with alpha makes "ba.bmp", and so does "ba.picture".
+    Write("b.picture", "size 4 4\ntransparency alpha\nsvg c.svg\n");
+    Write("ba.picture", "size 4 4\nsvg c.svg\n");
+    Write("c.svg", Rect(4, 4, "#ffffff"));
     std::vector<std::string> written;
     std::string error;
     EXPECT_FALSE(Build(written, error));
@@ -112,9 +127,17 @@ TEST_F(PackBuilderTest, UnknownSourcesAndBadPicturesFail) {
     EXPECT_FALSE(Build(written, error));
     EXPECT_NE(error.find("unknown kind of source"), std::string::npos) << error;
     fs::remove(root_ / "src/x.png");
-    Write("p.pic", "size 4 4\nrect 0 0 4 4 fill=#ffffff\n");  // drawn on the key point
+    Write("p.picture", "size 4 4\n");  // drawn on the key point
+    Write("p.svg",
+          "<svg xmlns='http://www.w3.org/2000/svg' width='4' height='4'>"
+          "<rect width='4' height='4' fill='#ffffff'/></svg>");
     EXPECT_FALSE(Build(written, error));
-    EXPECT_NE(error.find("p.pic: the key point"), std::string::npos) << error;
+    EXPECT_NE(error.find("p.picture: the key point"), std::string::npos) << error;
+    Write("p.svg",
+          "<svg xmlns='http://www.w3.org/2000/svg' width='4' height='4'>"
+          "<rect width='2' height='2' fill='${colour}'/></svg>");
+    EXPECT_FALSE(Build(written, error));
+    EXPECT_NE(error.find("p.svg: no value for ${colour}"), std::string::npos) << error;
 }
 
 TEST(ScriptText, Big5OrAClearError) {

@@ -1,8 +1,6 @@
 #pragma once
 // Colours of the drawing code: straight (not premultiplied) red, green, blue and alpha,
 // each 0..1.
-#include <optional>
-#include <string_view>
 
 namespace respack {
 
@@ -10,9 +8,6 @@ struct Rgba {
     float r = 0, g = 0, b = 0, a = 1;
     bool operator==(const Rgba&) const = default;
 };
-
-// "#rrggbb" or "#rrggbbaa" (hex digits, either case). Nothing for anything else.
-std::optional<Rgba> ParseColour(std::string_view text);
 
 // Mixes a and b: t 0 gives a, t 1 gives b (every component, alpha included).
 Rgba Mix(const Rgba& a, const Rgba& b, float t);

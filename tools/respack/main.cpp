@@ -1,8 +1,8 @@
 // respack: builds the game's resource pack and works with its files by hand.
 //
 //   respack build [-I DIR]... SOURCE OUTPUT      build every source under SOURCE
-//   respack picture [-I DIR]... FILE.pic OUT.bmp draw one picture (and OUTa.bmp)
-//   respack tone FILE.tone OUT.wav               make one sound
+//   respack picture [-I DIR]... FILE.picture OUT.bmp  draw one picture (and OUTa.bmp)
+//   respack tone FILE.tone|FILE.abc OUT.wav      make one sound
 //   respack script IN OUT                        UTF-8 text to Big5
 //   respack wad list ARCHIVE                     entries with their sizes
 //   respack wad extract ARCHIVE DIR [NAME]...    entries (all, or those named) into DIR
@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "gfx/gfx_bmp_loader.h"
 #include "respack/pack_builder.h"
 #include "respack/wad_file.h"
 
@@ -26,8 +27,8 @@ int Usage() {
     std::fprintf(stderr,
                  "usage:\n"
                  "  respack build [-I DIR]... SOURCE OUTPUT\n"
-                 "  respack picture [-I DIR]... FILE.pic OUT.bmp\n"
-                 "  respack tone FILE.tone OUT.wav\n"
+                 "  respack picture [-I DIR]... FILE.picture OUT.bmp\n"
+                 "  respack tone FILE.tone|FILE.abc OUT.wav\n"
                  "  respack script IN OUT\n"
                  "  respack wad list ARCHIVE\n"
                  "  respack wad extract ARCHIVE DIR [NAME]...\n"
@@ -77,9 +78,12 @@ int One(std::vector<std::string> args) {
     if (!respack::BuildSource(args[0], includes, built, error)) return Fail(error);
     const fs::path out = args[1];
     for (size_t i = 0; i < built.size(); ++i) {
-        fs::path target = out;
-        if (i > 0)
-            target = out.parent_path() / (out.stem().string() + "a" + out.extension().string());
+        // The first file (and its alpha picture) take the name asked for; the other
+        // pictures of a series go beside it under their own names.
+        fs::path target = out.parent_path() / built[i].name;
+        if (i == 0) target = out;
+        if (i == 1 && built[1].name == GfxAlphaPictureName(built[0].name))
+            target = GfxAlphaPictureName(out.string());
         if (!respack::WriteFileBytes(target, built[i].data))
             return Fail(target.string() + ": cannot write");
     }

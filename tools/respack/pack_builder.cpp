@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <fstream>
 
-#include "respack/description.h"
+#include "gfx/gfx_bmp_loader.h"
 #include "respack/picture_builder.h"
+#include "respack/picture_spec.h"
 #include "respack/script_text.h"
 #include "respack/tone.h"
+#include "respack/tune.h"
 
 namespace respack {
 namespace {
@@ -18,10 +20,6 @@ std::string Extension(const fs::path& p) {
     std::transform(e.begin(), e.end(), e.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return e;
-}
-
-bool IsTextSource(const std::string& ext) {
-    return ext == ".scp" || ext == ".ini" || ext == ".dat";
 }
 
 std::vector<fs::path> SortedChildren(const fs::path& dir) {
@@ -39,7 +37,6 @@ bool BuildArchive(const fs::path& dir, const std::vector<fs::path>& include_dirs
             error = p.string() + ": archives hold no folders";
             return false;
         }
-        if (Extension(p) == ".md") continue;
         if (!BuildSource(p, include_dirs, built, error)) return false;
     }
     std::sort(built.begin(), built.end(),
@@ -69,7 +66,6 @@ bool Walk(const fs::path& dir, const std::string& prefix, const PackOptions& opt
             }
             continue;
         }
-        if (Extension(p) == ".md") continue;
         std::vector<BuiltFile> built;
         if (!BuildSource(p, options.include_dirs, built, error)) return false;
         for (BuiltFile& f : built) {
@@ -106,50 +102,107 @@ bool WriteFileBytes(const fs::path& path, const std::vector<std::uint8_t>& data)
     return true;
 }
 
-bool BuildSource(const fs::path& source, const std::vector<fs::path>& include_dirs,
-                 std::vector<BuiltFile>& out, std::string& error) {
-    const std::string ext = Extension(source);
-    const std::string stem = source.stem().string();
-    if (ext == ".pic") {
-        Description d;
-        if (!ReadDescription(source, include_dirs, d, error)) return false;
+namespace {
+
+using SourceHandler = bool (*)(const fs::path& source, const std::vector<fs::path>& include_dirs,
+                               std::vector<BuiltFile>& out, std::string& error);
+
+bool BuildPictureSource(const fs::path& source, const std::vector<fs::path>& include_dirs,
+                        std::vector<BuiltFile>& out, std::string& error) {
+    std::vector<PictureSpec> specs;
+    if (!ReadPictureSpecs(source, include_dirs, specs, error)) return false;
+    for (const PictureSpec& spec : specs) {
         BuiltPicture picture;
-        if (!BuildPicture(d, picture, error)) {
+        if (!BuildPicture(spec, picture, error)) {
             error = source.filename().string() + ": " + error;
             return false;
         }
-        out.push_back(BuiltFile{stem + ".bmp", EncodeBmp(picture.picture)});
-        if (picture.alpha) out.push_back(BuiltFile{stem + "a.bmp", EncodeBmp(*picture.alpha)});
-        for (const BuiltFile& f : out) {
-            if (f.data.empty()) {
-                error = source.filename().string() + ": the picture could not be encoded";
-                return false;
-            }
-        }
-        return true;
+        const std::string bmp = spec.name + ".bmp";
+        out.push_back(BuiltFile{bmp, EncodeBmp(picture.picture)});
+        if (picture.alpha)
+            out.push_back(BuiltFile{GfxAlphaPictureName(bmp), EncodeBmp(*picture.alpha)});
     }
+    for (const BuiltFile& f : out) {
+        if (f.data.empty()) {
+            error = source.filename().string() + ": the picture could not be encoded";
+            return false;
+        }
+    }
+    return true;
+}
+
+bool ReadSourceText(const fs::path& source, std::string& text, std::string& error) {
     std::vector<std::uint8_t> bytes;
     if (!ReadFileBytes(source, bytes)) {
         error = source.string() + ": cannot read";
         return false;
     }
-    const std::string text(bytes.begin(), bytes.end());
-    if (ext == ".tone") {
-        ToneDescription tone;
-        if (!ParseTone(text, source.filename().string(), tone, error)) return false;
-        out.push_back(BuiltFile{stem + ".wav", EncodeWav(Synthesize(tone), tone.rate)});
-        return true;
+    text.assign(bytes.begin(), bytes.end());
+    return true;
+}
+
+bool BuildToneSource(const fs::path& source, const std::vector<fs::path>&,
+                     std::vector<BuiltFile>& out, std::string& error) {
+    std::string text;
+    if (!ReadSourceText(source, text, error)) return false;
+    ToneDescription tone;
+    if (!ParseTone(text, source.filename().string(), tone, error)) return false;
+    out.push_back(
+        BuiltFile{source.stem().string() + ".wav", EncodeWav(Synthesize(tone), tone.rate)});
+    return true;
+}
+
+bool BuildTuneSource(const fs::path& source, const std::vector<fs::path>&,
+                     std::vector<BuiltFile>& out, std::string& error) {
+    std::vector<std::int16_t> samples;
+    if (!RenderTune(source, samples, error)) {
+        error = source.filename().string() + ": " + error;
+        return false;
     }
-    if (IsTextSource(ext)) {
-        std::string big5;
-        if (!ScriptToBig5(text, big5, error)) {
-            error = source.filename().string() + ": " + error;
-            return false;
-        }
-        out.push_back(BuiltFile{source.filename().string(),
-                                std::vector<std::uint8_t>(big5.begin(), big5.end())});
-        return true;
+    out.push_back(BuiltFile{source.stem().string() + ".wav", EncodeWav(samples, kTuneRate)});
+    return true;
+}
+
+bool BuildTextSource(const fs::path& source, const std::vector<fs::path>&,
+                     std::vector<BuiltFile>& out, std::string& error) {
+    std::string text, big5;
+    if (!ReadSourceText(source, text, error)) return false;
+    if (!ScriptToBig5(text, big5, error)) {
+        error = source.filename().string() + ": " + error;
+        return false;
     }
+    out.push_back(
+        BuiltFile{source.filename().string(), std::vector<std::uint8_t>(big5.begin(), big5.end())});
+    return true;
+}
+
+// Drawings and notes that other sources use, or nobody: they make no file of their own.
+bool BuildNothing(const fs::path&, const std::vector<fs::path>&, std::vector<BuiltFile>&,
+                  std::string&) {
+    return true;
+}
+
+// Which handler builds which kind of source file (by extension, case-blind).
+struct SourceKind {
+    const char* extension;
+    SourceHandler build;
+};
+constexpr SourceKind kSourceKinds[] = {
+    {".picture", BuildPictureSource},  // a picture's description, beside its SVG
+    {".svg", BuildNothing},            // drawn by the descriptions that name it
+    {".abc", BuildTuneSource},         // music
+    {".tone", BuildToneSource},        // short synthesised sounds
+    {".scp", BuildTextSource},        {".ini", BuildTextSource},
+    {".dat", BuildTextSource},        {".md", BuildNothing},
+};
+
+}  // namespace
+
+bool BuildSource(const fs::path& source, const std::vector<fs::path>& include_dirs,
+                 std::vector<BuiltFile>& out, std::string& error) {
+    const std::string ext = Extension(source);
+    for (const SourceKind& kind : kSourceKinds)
+        if (ext == kind.extension) return kind.build(source, include_dirs, out, error);
     error = source.string() + ": unknown kind of source (" + ext + ")";
     return false;
 }

@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <functional>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
 
 #include "gfx/bmp_writer.h"
-#include "respack/draw_commands.h"
+#include "respack/card_cells.h"
+#include "respack/svg_render.h"
 
 namespace respack {
 namespace {
@@ -45,20 +49,35 @@ Canvas ApplyLook(const Canvas& in, const FrameLook& look) {
     return out;
 }
 
-bool Applies(const Command& c, int frame) {
-    if (c.frames.empty()) return true;
-    for (int f : c.frames)
-        if (f == frame) return true;
-    return false;
+bool ReadText(const std::filesystem::path& path, std::string& text) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream s;
+    s << in.rdbuf();
+    text = s.str();
+    return true;
 }
 
-bool DrawOne(const Description& d, int frame, int cell, Canvas& out, std::string& error) {
-    out = Canvas(d.width, d.height);
-    DrawContext context;
-    context.cell = cell;
-    for (const Command& c : d.commands) {
-        if (!Applies(c, frame)) continue;
-        if (!RunCommand(out, c, context, error)) return false;
+// Draws one frame or cell upright: its SVG with the picture's values and those of the frame
+// or cell put in.
+bool DrawOne(const PictureSpec& spec, int frame, int cell, Canvas& out, std::string& error) {
+    const std::filesystem::path& file = spec.svg.size() == 1 ? spec.svg[0] : spec.svg[frame];
+    std::string svg;
+    if (!ReadText(file, svg)) {
+        error = file.string() + ": cannot read";
+        return false;
+    }
+    std::map<std::string, std::string> values = spec.values;
+    values["w"] = std::to_string(spec.width);
+    values["h"] = std::to_string(spec.height);
+    values["frame"] = std::to_string(frame);
+    values["cell"] = std::to_string(std::max(cell, 0));
+    if (spec.card_cells && !AddCardCellValues(cell, values, error)) return false;
+    std::string text;
+    if (!SubstituteValues(svg, values, true, text, error) || !CheckSvgFonts(text, error) ||
+        !RenderSvg(text, spec.width, spec.height, out, error)) {
+        error = file.filename().string() + ": " + error;
+        return false;
     }
     return true;
 }
@@ -84,9 +103,21 @@ void DitherToScreenLevels(Canvas& canvas) {
     }
 }
 
+// Without dithering every colour is put on the level the screen shows it at (its top five
+// bits), so colours the screen cannot tell apart share one palette entry.
+void SnapToScreenLevels(Canvas& canvas) {
+    canvas.Transform([](const Rgba& c) {
+        auto level = [](float v) {
+            const int l = std::clamp(static_cast<int>(std::lround(v * 255.0f)), 0, 255) >> 3;
+            return static_cast<float>(l * 8 + l / 4) / 255.0f;
+        };
+        return Rgba{level(c.r), level(c.g), level(c.b), c.a};
+    });
+}
+
 }  // namespace
 
-bool BuildPicture(const Description& d, BuiltPicture& out, std::string& error) {
+bool BuildPicture(const PictureSpec& d, BuiltPicture& out, std::string& error) {
     const bool sheet = d.grid_columns > 0;
     const int columns = sheet ? d.grid_columns : 1;
     const int rows = sheet ? d.grid_rows : d.frames;
@@ -111,23 +142,21 @@ bool BuildPicture(const Description& d, BuiltPicture& out, std::string& error) {
             out.canvas.Composite(drawing.Rotated(d.rotate), column * cell_w, row * cell_h);
         }
     }
-    const auto matte = ParseColour(d.matte);
-    if (!matte) {
-        error = "matte " + d.matte + " is not a colour #rrggbb";
-        return false;
-    }
-    if (d.dither) DitherToScreenLevels(out.canvas);
+    if (d.dither)
+        DitherToScreenLevels(out.canvas);
+    else
+        SnapToScreenLevels(out.canvas);
     out.alpha.reset();
     switch (d.transparency) {
         case Transparency::kOpaque:
-            out.picture = QuantizeOpaque(out.canvas, *matte);
+            out.picture = QuantizeOpaque(out.canvas);
             break;
         case Transparency::kAlpha:
             out.picture = QuantizeColours(out.canvas);
             out.alpha = AlphaPicture(out.canvas);
             break;
         case Transparency::kKey: {
-            out.picture = QuantizeKeyed(out.canvas, *matte);
+            out.picture = QuantizeKeyed(out.canvas);
             if (!out.canvas.Contains(d.key_x, d.key_y)) {
                 error = "the key point lies outside the picture";
                 return false;

@@ -1,8 +1,12 @@
 #include "respack/quantize.h"
 
+#include <libimagequant.h>
+#include <omp.h>
+
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <numeric>
 #include <utility>
 
@@ -26,13 +30,6 @@ Rgba Over(const Rgba& c, const Rgba& matte) {
     return Rgba{c.r * c.a + matte.r * (1 - c.a), c.g * c.a + matte.g * (1 - c.a),
                 c.b * c.a + matte.b * (1 - c.a), 1};
 }
-
-struct Range {
-    size_t begin = 0, end = 0;  // into the order of the colours
-    int axis = 0, spread = 0;
-    std::uint64_t pixels = 0;
-    double score = 0;
-};
 
 // Builds a palette of at most `budget` colours for the packed colours of the chosen pixels
 // (`take` says which), with `first` the first index to use; writes the indices.
@@ -66,90 +63,62 @@ std::vector<Rgb8> ReducePalette(const std::vector<std::uint32_t>& colours,
     mapping.assign(colours.size(), 0);
     std::vector<Rgb8> palette;
     if (colours.empty() || budget == 0) return palette;
-    // Order of the colours inside the boxes; boxes are ranges of it.
-    std::vector<size_t> order(colours.size());
-    std::iota(order.begin(), order.end(), 0);
-    // Each box caches what choosing and splitting it needs.
-    auto measure = [&](Range& r) {
-        r.axis = 0;
-        r.spread = -1;
-        for (int a = 0; a < 3; ++a) {
-            int lo = 255, hi = 0;
-            for (size_t i = r.begin; i < r.end; ++i) {
-                const int v = Channel(colours[order[i]], a);
-                lo = std::min(lo, v);
-                hi = std::max(hi, v);
-            }
-            if (hi - lo > r.spread) {
-                r.spread = hi - lo;
-                r.axis = a;
-            }
-        }
-        r.pixels = 0;
-        for (size_t i = r.begin; i < r.end; ++i) r.pixels += counts[order[i]];
-        r.score = r.end - r.begin < 2 || r.spread <= 0
-                      ? 0
-                      : static_cast<double>(r.spread) * std::sqrt(static_cast<double>(r.pixels));
+    auto rgb = [](std::uint32_t c) {
+        return Rgb8{static_cast<std::uint8_t>(Channel(c, 0)),
+                    static_cast<std::uint8_t>(Channel(c, 1)),
+                    static_cast<std::uint8_t>(Channel(c, 2))};
     };
-    std::vector<Range> boxes{{0, order.size()}};
-    measure(boxes[0]);
-    while (boxes.size() < budget) {
-        // Split the box with the largest spread weighted by its pixels (first on ties).
-        size_t pick = boxes.size();
-        double pick_score = 0;
-        for (size_t b = 0; b < boxes.size(); ++b) {
-            if (boxes[b].score > pick_score) {
-                pick_score = boxes[b].score;
-                pick = b;
-            }
+    if (colours.size() <= budget) {  // every colour keeps its own entry
+        for (size_t i = 0; i < colours.size(); ++i) {
+            palette.push_back(rgb(colours[i]));
+            mapping[i] = static_cast<std::uint8_t>(i);
         }
-        if (pick == boxes.size()) break;
-        const Range r = boxes[pick];
-        const int axis = r.axis;
-        std::stable_sort(order.begin() + r.begin, order.begin() + r.end, [&](size_t a, size_t b) {
-            const int va = Channel(colours[a], axis), vb = Channel(colours[b], axis);
-            return va != vb ? va < vb : colours[a] < colours[b];
-        });
-        std::uint64_t acc = 0;
-        size_t cut = r.begin + 1;
-        for (size_t i = r.begin; i < r.end - 1; ++i) {
-            acc += counts[order[i]];
-            cut = i + 1;
-            if (acc * 2 >= r.pixels) break;
-        }
-        Range low{r.begin, cut}, high{cut, r.end};
-        measure(low);
-        measure(high);
-        boxes[pick] = low;
-        boxes.insert(boxes.begin() + static_cast<std::ptrdiff_t>(pick) + 1, high);
+        return palette;
     }
-    for (size_t b = 0; b < boxes.size(); ++b) {
-        double sum[3] = {0, 0, 0};
-        double n = 0;
-        for (size_t i = boxes[b].begin; i < boxes[b].end; ++i) {
-            const double w = static_cast<double>(counts[order[i]]);
-            for (int a = 0; a < 3; ++a) sum[a] += Channel(colours[order[i]], a) * w;
-            n += w;
-            mapping[order[i]] = static_cast<std::uint8_t>(b);
-        }
-        // The box stands for the colour of its own nearest the box's mean: a real colour
-        // of the picture, so colours already on the screen's levels stay on them.
-        double best = -1;
-        std::uint32_t pick = colours[order[boxes[b].begin]];
-        for (size_t i = boxes[b].begin; i < boxes[b].end; ++i) {
-            double d = 0;
-            for (int a = 0; a < 3; ++a) {
-                const double e = Channel(colours[order[i]], a) - sum[a] / n;
-                d += e * e;
-            }
-            if (best < 0 || d < best || (d == best && colours[order[i]] < pick)) {
+    // libimagequant chooses the palette (it came out measurably closer than our median cut
+    // on the pack's pictures, on the screen's levels); one thread, so its sums always add
+    // up in the same order and the same colours give the same palette.
+    omp_set_num_threads(1);
+    std::unique_ptr<liq_attr, void (*)(liq_attr*)> attr(liq_attr_create(), liq_attr_destroy);
+    liq_set_max_colors(attr.get(), static_cast<int>(std::clamp<size_t>(budget, 2, 256)));
+    liq_set_speed(attr.get(), 1);
+    std::unique_ptr<liq_histogram, void (*)(liq_histogram*)> histogram(
+        liq_histogram_create(attr.get()), liq_histogram_destroy);
+    std::vector<liq_histogram_entry> entries;
+    for (size_t i = 0; i < colours.size(); ++i) {
+        const Rgb8 c = rgb(colours[i]);
+        entries.push_back(liq_histogram_entry{
+            liq_color{c.r, c.g, c.b, 255},
+            static_cast<unsigned int>(std::min<std::uint64_t>(counts[i], 0xFFFFFFFFu))});
+    }
+    liq_result* result = nullptr;
+    if (liq_histogram_add_colors(histogram.get(), attr.get(), entries.data(),
+                                 static_cast<int>(entries.size()), 0) == LIQ_OK &&
+        liq_histogram_quantize(histogram.get(), attr.get(), &result) == LIQ_OK) {
+        const liq_palette* p = liq_get_palette(result);
+        for (unsigned i = 0; i < p->count && palette.size() < budget; ++i)
+            palette.push_back(Rgb8{p->entries[i].r, p->entries[i].g, p->entries[i].b});
+        liq_result_destroy(result);
+    }
+    if (palette.empty()) {  // cannot happen with valid input; keep the most used colours
+        std::vector<size_t> order(colours.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::stable_sort(order.begin(), order.end(),
+                         [&](size_t a, size_t b) { return counts[a] > counts[b]; });
+        for (size_t i = 0; i < budget; ++i) palette.push_back(rgb(colours[order[i]]));
+    }
+    // Each colour takes its nearest entry (the first of equals).
+    for (size_t i = 0; i < colours.size(); ++i) {
+        const Rgb8 c = rgb(colours[i]);
+        int best = -1;
+        for (size_t e = 0; e < palette.size(); ++e) {
+            const int dr = c.r - palette[e].r, dg = c.g - palette[e].g, db = c.b - palette[e].b;
+            const int d = dr * dr + dg * dg + db * db;
+            if (best < 0 || d < best) {
                 best = d;
-                pick = colours[order[i]];
+                mapping[i] = static_cast<std::uint8_t>(e);
             }
         }
-        palette.push_back(Rgb8{static_cast<std::uint8_t>(Channel(pick, 0)),
-                               static_cast<std::uint8_t>(Channel(pick, 1)),
-                               static_cast<std::uint8_t>(Channel(pick, 2))});
     }
     return palette;
 }
@@ -177,7 +146,8 @@ void QuantizeTaken(const Canvas& canvas, Colour colour, int max_colours, int fir
     Quantize(pixels, take, max_colours, first_index, out);
 }
 
-Indexed QuantizeOpaque(const Canvas& canvas, const Rgba& matte) {
+Indexed QuantizeOpaque(const Canvas& canvas) {
+    const Rgba matte{0, 0, 0, 1};
     Indexed out = BlankIndexed(canvas, {});
     QuantizeTaken(
         canvas,
@@ -189,13 +159,13 @@ Indexed QuantizeOpaque(const Canvas& canvas, const Rgba& matte) {
     return out;
 }
 
-Indexed QuantizeKeyed(const Canvas& canvas, const Rgba& matte) {
+Indexed QuantizeKeyed(const Canvas& canvas) {
     Indexed out = BlankIndexed(canvas, {kKeyColour});
     QuantizeTaken(
         canvas,
         [&](const Rgba& c, std::uint32_t& packed) {
             if (c.a < 0.5f) return false;
-            packed = Pack(Over(c, matte));
+            packed = Pack(c);
             return true;
         },
         255, 1, out);

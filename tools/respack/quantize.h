@@ -22,19 +22,20 @@ struct Indexed {
 // The colour key of keyed pictures: never drawn, so it cannot be mistaken for a colour.
 constexpr Rgb8 kKeyColour{255, 0, 255};
 
-// At most `budget` colours of the pixels (counted with their frequency), by median cut;
-// each entry is one of the given colours. `mapping` receives the palette index of every
-// colour in `colours` (sorted, distinct).
+// At most `budget` colours for the pixels (counted with their frequency): every colour
+// its own entry when they fit, else a palette chosen by libimagequant. `mapping` receives the
+// palette index of every colour in `colours` (sorted, distinct).
 std::vector<Rgb8> ReducePalette(const std::vector<std::uint32_t>& colours,
                                 const std::vector<std::uint64_t>& counts, size_t budget,
                                 std::vector<std::uint8_t>& mapping);
 
-// Every pixel drawn over `matte` (so partly transparent pixels get a finished colour).
-Indexed QuantizeOpaque(const Canvas& canvas, const Rgba& matte);
+// Every pixel drawn over black (so partly transparent pixels get a finished colour).
+Indexed QuantizeOpaque(const Canvas& canvas);
 
-// Pixels less than half opaque become index 0, the key colour; the others are drawn over
-// `matte` and take indices 1..255.
-Indexed QuantizeKeyed(const Canvas& canvas, const Rgba& matte);
+// The edge rule of keyed pictures: pixels less than half covered become index 0, the key
+// colour; the others become opaque with their own unblended colour (indices 1..255), so
+// an edge shows no fringe of the key or of any backdrop.
+Indexed QuantizeKeyed(const Canvas& canvas);
 
 // The colour picture of an alpha pair: the pixels' own colours (fully transparent pixels
 // take index 0).
