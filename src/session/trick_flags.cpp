@@ -22,7 +22,7 @@ TrickEvent TrickEventOfNextSeat(int next_seat_type) {
         case NEXTSEAT_NEWLEAD:
             return TRICK_NEWLEAD;
         default:
-            return TRICK_WAIT_OR_OTHER;
+            return TRICK_WAIT;
     }
 }
 
@@ -30,7 +30,7 @@ const TrickFlagRow& TrickFlagRowOf(TrickEvent event) {
     for (const TrickFlagRow& row : kTrickFlagRows) {
         if (row.event == event) return row;
     }
-    return kTrickFlagRows[TRICK_WAIT_OR_OTHER];  // changes nothing
+    return kTrickFlagRows[TRICK_WAIT];  // changes nothing
 }
 
 const TrickFlagRow& ApplyTrickEvent(TrickState& trick, TrickEvent event,
@@ -40,8 +40,8 @@ const TrickFlagRow& ApplyTrickEvent(TrickState& trick, TrickEvent event,
     Change(trick.m_bNewTirl, row.new_tirl);
     Change(trick.m_bNewLead, row.new_lead);
     Change(trick.m_bCheckClub3, row.check_club3);
-    if (row.last_drop == LASTDROP_CLEARED) trick.m_LastDrop.Clear();
-    if (row.last_drop == LASTDROP_THE_PLAY) {
+    if (row.last_drop == LAST_CLEARED) trick.m_LastDrop.Clear();
+    if (row.last_drop == LAST_PLAY) {
         // An empty play is refused by SetCards and leaves the last play as it was; the line
         // readers never hand one over.
         if (trick.m_LastDrop.SetCards(played)) trick.m_LastDrop.SetOwner(seat);

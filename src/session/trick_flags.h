@@ -23,10 +23,10 @@ enum TrickEvent : int {
     TRICK_NEWTIRL,
     TRICK_CONTINUE,
     TRICK_NEWLEAD,
-    TRICK_WAIT_OR_OTHER,  // NEXTSEAT_WAIT and every type not named above
-    TRICK_ACTIONDROP,     // my play was sent
-    TRICK_DROPCARD,       // a seat's play reported by the server
-    TRICK_PASS,           // a seat's pass reported by the server
+    TRICK_WAIT,        // NEXTSEAT_WAIT, and every type not named above
+    TRICK_ACTIONDROP,  // my play was sent
+    TRICK_DROPCARD,    // a seat's play reported by the server
+    TRICK_PASS,        // a seat's pass reported by the server
 };
 
 enum FlagChange : signed char {
@@ -36,9 +36,9 @@ enum FlagChange : signed char {
 };
 
 enum LastDropChange : signed char {
-    LASTDROP_KEPT,
-    LASTDROP_CLEARED,
-    LASTDROP_THE_PLAY,  // becomes the reported play, owned by its seat
+    LAST_KEPT,
+    LAST_CLEARED,
+    LAST_PLAY,  // becomes the reported play, owned by its seat
 };
 
 struct TrickFlagRow {
@@ -53,23 +53,20 @@ struct TrickFlagRow {
     bool restarts_hints;       // the command switch's hint-cycle marker goes back to 0
 };
 
+// clang-format off
 inline constexpr TrickFlagRow kTrickFlagRows[] = {
-    // event, m_bNewTurn, m_bNewTirl, m_bNewLead, m_bCheckClub3, m_LastDrop,
-    // clears_guard, empties_piles, restarts_hints
-    {TRICK_DEALCARD, FLAG_KEEP, FLAG_KEEP, FLAG_KEEP, FLAG_ON, LASTDROP_CLEARED, false, true,
-     false},
-    {TRICK_NEWTURN, FLAG_ON, FLAG_ON, FLAG_OFF, FLAG_ON, LASTDROP_CLEARED, true, true, true},
-    {TRICK_NEWTIRL, FLAG_OFF, FLAG_ON, FLAG_OFF, FLAG_OFF, LASTDROP_CLEARED, false, true, true},
-    {TRICK_CONTINUE, FLAG_OFF, FLAG_OFF, FLAG_OFF, FLAG_OFF, LASTDROP_KEPT, false, false, false},
-    {TRICK_NEWLEAD, FLAG_OFF, FLAG_OFF, FLAG_ON, FLAG_OFF, LASTDROP_CLEARED, false, true, true},
-    {TRICK_WAIT_OR_OTHER, FLAG_KEEP, FLAG_KEEP, FLAG_KEEP, FLAG_KEEP, LASTDROP_KEPT, false, false,
-     false},
-    {TRICK_ACTIONDROP, FLAG_KEEP, FLAG_KEEP, FLAG_KEEP, FLAG_OFF, LASTDROP_KEPT, false, false,
-     false},
-    {TRICK_DROPCARD, FLAG_OFF, FLAG_OFF, FLAG_OFF, FLAG_OFF, LASTDROP_THE_PLAY, false, false,
-     false},
-    {TRICK_PASS, FLAG_OFF, FLAG_OFF, FLAG_OFF, FLAG_OFF, LASTDROP_KEPT, false, false, false},
+    // event         NewTurn    NewTirl    NewLead    CheckClub3 m_LastDrop    guard  piles  hints
+    {TRICK_DEALCARD,   FLAG_KEEP, FLAG_KEEP, FLAG_KEEP, FLAG_ON,   LAST_CLEARED, false, true,  false},
+    {TRICK_NEWTURN,    FLAG_ON,   FLAG_ON,   FLAG_OFF,  FLAG_ON,   LAST_CLEARED, true,  true,  true},
+    {TRICK_NEWTIRL,    FLAG_OFF,  FLAG_ON,   FLAG_OFF,  FLAG_OFF,  LAST_CLEARED, false, true,  true},
+    {TRICK_CONTINUE,   FLAG_OFF,  FLAG_OFF,  FLAG_OFF,  FLAG_OFF,  LAST_KEPT,    false, false, false},
+    {TRICK_NEWLEAD,    FLAG_OFF,  FLAG_OFF,  FLAG_ON,   FLAG_OFF,  LAST_CLEARED, false, true,  true},
+    {TRICK_WAIT,       FLAG_KEEP, FLAG_KEEP, FLAG_KEEP, FLAG_KEEP, LAST_KEPT,    false, false, false},
+    {TRICK_ACTIONDROP, FLAG_KEEP, FLAG_KEEP, FLAG_KEEP, FLAG_OFF,  LAST_KEPT,    false, false, false},
+    {TRICK_DROPCARD,   FLAG_OFF,  FLAG_OFF,  FLAG_OFF,  FLAG_OFF,  LAST_PLAY,    false, false, false},
+    {TRICK_PASS,       FLAG_OFF,  FLAG_OFF,  FLAG_OFF,  FLAG_OFF,  LAST_KEPT,    false, false, false},
 };
+// clang-format on
 
 // The event of a NextSeatType.
 TrickEvent TrickEventOfNextSeat(int next_seat_type);
