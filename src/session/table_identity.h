@@ -1,10 +1,6 @@
 #pragma once
 // Who sits where at the table: my identity, the chief, the roster's names and roles, and
 // the seat of every player with the screen position it is drawn at. The frame owns one.
-//
-// Seats are the server's 0..3; screen positions are 0 bottom (the seat whose view is
-// shown), 1 right, 2 top, 3 left. A seat from the wire is checked with IsSeat before it
-// indexes anything here.
 #include <array>
 #include <functional>
 #include <map>
@@ -13,24 +9,10 @@
 #include <string_view>
 #include <vector>
 
+#include "session/seats.h"
 #include "session/zorvik_player.h"
 
 namespace session {
-
-inline constexpr int kSeatCount = 4;
-inline constexpr int kNoSeat = -1;
-inline constexpr int kNoPos = -1;
-
-enum ScreenPos : int {
-    POS_BOTTOM = 0,
-    POS_RIGHT = 1,
-    POS_TOP = 2,
-    POS_LEFT = 3,
-};
-
-constexpr bool IsSeat(int seat) {
-    return seat >= 0 && seat < kSeatCount;
-}
 
 // Maps keyed by uid; looked up with any text (string_view, const char*) without a copy.
 template <typename T>

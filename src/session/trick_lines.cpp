@@ -2,7 +2,7 @@
 
 #include "session/card_code.h"
 #include "session/protocol_kinds.h"
-#include "session/table_identity.h"
+#include "session/seats.h"
 #include "session/wire_checks.h"
 
 namespace session {

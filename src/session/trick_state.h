@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "session/card_combo.h"
-#include "session/table_identity.h"
+#include "session/seats.h"
 
 namespace session {
 

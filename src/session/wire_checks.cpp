@@ -1,6 +1,6 @@
 #include "session/wire_checks.h"
 
-#include "session/table_identity.h"
+#include "session/seats.h"
 
 namespace session {
 

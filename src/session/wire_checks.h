@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "session/protocol_line.h"
+#include "session/seats.h"
 
 namespace session {
 
