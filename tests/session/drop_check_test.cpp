@@ -100,6 +100,12 @@ TEST(CheckDrop, Reasons) {
          false, false, false, true, DROP_OK},
         {"lower straight", kHand, "3.0 4.2 5.0 6.1 7.2", "4.0 5.1 6.2 7.3 8.0", false, false, false,
          false, DROP_OK},
+        // A table play that is no combination (from a bad line) is beaten by nothing; the
+        // player can still pass.
+        {"straight on four cards", kHand, "3.0 4.2 5.0 6.1 7.2", "8.0 8.1 8.2 8.3", false, false,
+         false, false, DROP_OK},
+        {"single on four cards", kHand, "2.1", "8.0 8.1 8.2 8.3", false, false, false, false,
+         DROP_OK},
         {"following with code 1 required", kHand, "9.0", "8.3", true, false, false, false,
          DROP_NEED_LOWEST},
         // Guarding the next player's last card, RULE_NO_PAYALL on: only the highest single.
