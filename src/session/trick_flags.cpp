@@ -67,6 +67,11 @@ const TrickFlagRow& ApplyNextSeat(TrickState& trick, int seat, int prev_seat, in
     return row;
 }
 
+void ApplyRestoredTable(TrickState& trick, const std::vector<int>& table_cards) {
+    trick.m_LastDrop.Clear();
+    trick.m_LastDrop.SetCards(table_cards);  // refuses an empty list: the set stays empty
+}
+
 void ApplyActionDropSent(TrickState& trick) {
     ApplyTrickEvent(trick, TRICK_ACTIONDROP);
     trick.m_bActed = true;

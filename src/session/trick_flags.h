@@ -88,6 +88,11 @@ void ApplyDealCard(TrickState& trick);
 const TrickFlagRow& ApplyNextSeat(TrickState& trick, int seat, int prev_seat, int type,
                                   int self_seat);
 
+// SC_NEXTSEAT_RE, before the turn is restored: m_LastDrop is emptied and takes the play
+// lying on the table (none for an open trick), classified with its key card; its owner is
+// left as it was.
+void ApplyRestoredTable(TrickState& trick, const std::vector<int>& table_cards);
+
 // My play was sent: the row of TRICK_ACTIONDROP, m_bActed on, m_bMyTurn off.
 void ApplyActionDropSent(TrickState& trick);
 

@@ -211,3 +211,15 @@ TEST(TrickFlags, AnEmptyPlayKeepsTheTable) {
     EXPECT_EQ(Cards("8.0 8.1"), t.m_LastDrop.GetCards());
     EXPECT_EQ(3, t.m_LastDrop.GetOwner());
 }
+
+TEST(TrickFlags, RestoredTable) {
+    TrickState t = WithFlags(false);
+    ApplyRestoredTable(t, Cards("9.3 9.0"));
+    EXPECT_EQ(Cards("9.0 9.3"), t.m_LastDrop.GetCards());
+    EXPECT_EQ(COMBO_PAIR, t.m_LastDrop.GetType());
+    EXPECT_EQ(Card("9.3"), t.m_LastDrop.GetKeyCard());
+    EXPECT_EQ(3, t.m_LastDrop.GetOwner());  // not set by the restore
+    ApplyRestoredTable(t, {});
+    EXPECT_TRUE(t.m_LastDrop.GetCards().empty());
+    EXPECT_EQ(COMBO_NONE, t.m_LastDrop.GetType());
+}
