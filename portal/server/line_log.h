@@ -14,7 +14,7 @@ class LineLog {
     // Writes to `file` (not owned; stderr by default). Each entry is flushed at once.
     LineLog(const ServerClock& clock, std::FILE* file) : m_Clock(clock), m_File(file) {}
 
-    void In(int conn, const std::string& line) { Write(conn, "IN ", line); }
+    void In(int conn, const std::string& line) { Write(conn, "IN", line); }
     void Out(int conn, const std::string& line) { Write(conn, "OUT", line); }
     void Note(int conn, const std::string& text) { Write(conn, "---", text); }
 
