@@ -2,7 +2,6 @@
 #include <sys/wait.h>
 
 #include <algorithm>
-#include <sstream>
 
 #include "line_shape.h"
 #include "server_fixture.h"
@@ -63,7 +62,7 @@ TEST_F(GameServerTest, OpeningLinesComeInTheOrderTheClientNeeds) {
     EXPECT_EQ(lines[5].rfind("157 tester 1 ", 0), 0u);
 
     // The turn waits for the end of the deal, then goes to the holder of card code 1.
-    EXPECT_TRUE(Drain(client).empty());
+    EXPECT_TRUE(Sync(client).empty());
     TableView view;
     for (const auto& line : lines) view.Follow(line);
     client.Send("121 " + std::to_string(view.seat));
@@ -111,6 +110,7 @@ TEST_F(GameServerTest, BadPlaysPassesAndLinesAreIgnoredAndLogged) {
     // The computer players wait for the clock, so the person's turn stays put.
     TableOptions options = FastOptions();
     options.timing.bot_delay = 1000;
+    options.timing.move_timeout = 1000000000;
     StartServer(options);
     advance_per_round = 1000;
     TestClient client;
@@ -150,7 +150,7 @@ TEST_F(GameServerTest, BadPlaysPassesAndLinesAreIgnoredAndLogged) {
         "128",        // not now
     };
     for (const auto& line : refused) client.Send(line);
-    EXPECT_TRUE(Drain(client).empty());
+    for (const auto& line : Sync(client)) ADD_FAILURE() << "answered: " << line;
     const std::string log = LogText();
     for (const auto& line : refused)
         EXPECT_NE(log.find("): " + line + "\n"), std::string::npos) << "not logged: " << line;
@@ -163,7 +163,7 @@ TEST_F(GameServerTest, BadPlaysPassesAndLinesAreIgnoredAndLogged) {
     EXPECT_EQ(KindOf(*echo), session::SC_DROPCARD);
     view.Follow(*echo);
     client.Send("125 " + me + " 1 " + std::to_string(view.hand[0]));
-    EXPECT_EQ(KindsOf(Drain(client)), std::vector<int>{session::SC_NEXTSEAT});
+    EXPECT_EQ(KindsOf(Sync(client)), std::vector<int>{session::SC_NEXTSEAT});
     EXPECT_NE(LogText().find("(out of turn)"), std::string::npos);
 }
 
@@ -181,7 +181,7 @@ TEST_F(GameServerTest, AMoveTimeOutPassesOrLeadsForTheSeat) {
             client.Send(view.Move());
             continue;
         }
-        EXPECT_TRUE(Drain(client, 5).empty());  // nothing before the time is up
+        EXPECT_TRUE(Sync(client).empty());  // nothing before the time is up
         clock.Advance(30000);
         const std::string me = std::to_string(view.seat);
         const auto move = WaitFor(client, [&](const std::string& line) {
@@ -268,7 +268,7 @@ TEST_F(GameServerTest, ACreatorsOptionsAndRulesSetTheTable) {
     ASSERT_EQ(WaitFor(client, [](const std::string&) { return true; }),
               std::optional<std::string>("KVX JOINED 0130"));
     client.Send("108 0 id");
-    EXPECT_TRUE(Drain(client).empty());  // the opening waits for the options
+    EXPECT_TRUE(Sync(client, "boss").empty());  // the opening waits for the options
     client.Send("105 0 50 2 20 0 1 7 9 14 my\x03table");
     client.Send("106 9 0 1 0 0 1 0 0 0 0");
     EXPECT_EQ(WaitForKind(client, session::SC_SERVERINFO),
@@ -285,7 +285,7 @@ TEST_F(GameServerTest, TheLogHoldsEveryLineInAndOut) {
     JoinAndLogin(client);
     client.Send("135");
     ASSERT_TRUE(WaitForKind(client, session::SC_DEALCARD));
-    Drain(client, 5);
+    Sync(client);
     const std::string log = LogText();
     EXPECT_NE(log.find("IN KVX JOIN tester\n"), std::string::npos);
     EXPECT_NE(log.find("OUT KVX JOINED 0130\n"), std::string::npos);

@@ -3,6 +3,7 @@
 // with a manual clock, and a small client that speaks to it with NUL-ended lines.
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -46,6 +47,11 @@ class TestClient {
     void SendRaw(const std::string& bytes) {
         ASSERT_EQ(::send(m_Fd, bytes.data(), bytes.size(), MSG_NOSIGNAL),
                   static_cast<ssize_t>(bytes.size()));
+    }
+    // True when something can be read within `ms` milliseconds.
+    bool WaitReadable(int ms) {
+        pollfd fd{m_Fd, POLLIN, 0};
+        return ::poll(&fd, 1, ms) > 0;
     }
     // Reads what has arrived; true when the server closed the connection.
     bool Read() {
@@ -116,7 +122,9 @@ class ServerTest : public ::testing::Test {
             while (auto line = client.Take()) {
                 if (want(*line)) return line;
             }
-            clock.Advance(advance_per_round);
+            // Time moves on only once nothing is on its way to the client: lines in
+            // flight on a busy machine must not miss their turn.
+            if (advance_per_round > 0 && !client.WaitReadable(5)) clock.Advance(advance_per_round);
             server->RunOnce(1);
             client.Read();
         }
@@ -136,6 +144,24 @@ class ServerTest : public ::testing::Test {
             client.Read();
             while (auto line = client.Take()) lines.push_back(*line);
         }
+        return lines;
+    }
+
+    // Returns the lines that come before the answer to a medal query sent now: lines of
+    // one connection are handled in order, so every line sent before it was handled.
+    std::vector<std::string> Sync(TestClient& client, const std::string& uid = "tester") {
+        std::vector<std::string> lines;
+        client.Send("116 " + uid);
+        const std::string answer = "160 " + uid + " 0 0";
+        const int64_t advance = advance_per_round;
+        advance_per_round = 0;
+        const auto found = WaitFor(client, [&](const std::string& line) {
+            if (line == answer) return true;
+            lines.push_back(line);
+            return false;
+        });
+        advance_per_round = advance;
+        EXPECT_TRUE(found) << "no answer to the medal query";
         return lines;
     }
 
