@@ -1,5 +1,6 @@
 #include "server_config.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <functional>
@@ -95,8 +96,11 @@ bool ParseServerArgs(const std::vector<std::string>& args, ServerConfig& config,
         } else if (flag == "--log") {
             config.log_path = value;
         } else if (flag == "--table-name") {
-            if (value.empty() || value.size() > 64) {
-                error = "--table-name: 1 to 64 bytes";
+            const bool control = std::any_of(value.begin(), value.end(), [](char c) {
+                return static_cast<unsigned char>(c) < 0x20;
+            });
+            if (value.empty() || value.size() > 64 || control) {
+                error = "--table-name: 1 to 64 bytes, no control bytes";
                 return false;
             }
             s.table_name = value;

@@ -279,6 +279,10 @@ void Table::OnNote(const ProtocolLine& line, const std::string& raw) {
     std::string name = TextFrom(raw, 10);
     name = name.substr(0, name.find(' '));
     std::replace(name.begin(), name.end(), '\x03', ' ');
+    // Other control bytes have no place in a name that every client shows.
+    name.erase(std::remove_if(name.begin(), name.end(),
+                              [](char c) { return static_cast<unsigned char>(c) < 0x20; }),
+               name.end());
     if (!name.empty()) s.table_name = CutText(name, 64);
     m_NoteReceived = true;
 }

@@ -150,10 +150,12 @@ TEST_F(GameServerTest, BadPlaysPassesAndLinesAreIgnoredAndLogged) {
         "128",        // not now
     };
     for (const auto& line : refused) client.Send(line);
+    client.SendRaw(std::string(5000, '7') + '\0');  // longer than a line may be
     for (const auto& line : Sync(client)) ADD_FAILURE() << "answered: " << line;
     const std::string log = LogText();
     for (const auto& line : refused)
         EXPECT_NE(log.find("): " + line + "\n"), std::string::npos) << "not logged: " << line;
+    EXPECT_NE(log.find("ignored: a line longer than 4095 bytes"), std::string::npos);
 
     // A play out of turn is ignored as well.
     advance_per_round = 0;
