@@ -92,12 +92,21 @@ TEST_F(GameServerTest, AWholeGameIsPlayedToItsResultAndEveryLineIsLogged) {
     EXPECT_EQ(std::count(kinds.begin(), kinds.end(), session::SC_MONEY), 5);
     EXPECT_EQ(std::count(kinds.begin(), kinds.end(), session::SC_NEXTGAME), 4);
 
-    // Money changes of every hand sum to zero.
+    // Each loser pays the stake per card left, times its multiplier, to the winner (unless
+    // one seat pays for all); the changes of a hand sum to zero.
+    const int stake = FastOptions().settings.stake;
     for (const auto& line : client.received) {
         if (KindOf(line) != session::SC_MONEY) continue;
         session::ProtocolLine money;
         money.Parse(line.data(), line.size());
         EXPECT_EQ(money.Int(20) + money.Int(22) + money.Int(24) + money.Int(26), 0) << line;
+        const bool pays_all = money.Int(28) + money.Int(29) + money.Int(30) + money.Int(31) > 0;
+        for (int seat = 0; seat < 4 && !pays_all; ++seat) {
+            const int left = money.Int(1 + seat);
+            if (left == 0) continue;  // the winner
+            const int multiplier = std::max(1, money.Int(5 + seat));
+            EXPECT_EQ(money.Int(20 + 2 * seat), -left * multiplier * stake) << line;
+        }
     }
 
     const std::string log = LogText();
@@ -222,7 +231,7 @@ TEST_F(GameServerTest, AutoPlayAndPauseAreAnswered) {
     client.Send("131");
     EXPECT_EQ(WaitForKind(client, session::SC_PUASE),
               std::optional<std::string>("192 " + me + " 1"));
-    client.Send("131");
+    clock.Advance(60000);  // the pause ends by itself
     EXPECT_EQ(WaitForKind(client, session::SC_PUASE),
               std::optional<std::string>("192 " + me + " 0"));
     client.Send("131");
@@ -260,6 +269,12 @@ TEST_F(GameServerTest, ASecondPersonAndBadSessionLinesAreRefused) {
                   std::optional<std::string>(c.answer))
             << c.line;
     }
+    // Once the person has gone, the table takes the next one.
+    first.Close();
+    Drain(first, 10);
+    TestClient next;
+    JoinAndLogin(next, "next");
+    EXPECT_EQ(WaitForKind(next, session::SC_CHIEF), std::optional<std::string>("156 next"));
 }
 
 TEST_F(GameServerTest, ACreatorsOptionsAndRulesSetTheTable) {
