@@ -45,8 +45,15 @@ int GetBiggestCard(std::span<const int> hand) {
 DropCheck CheckDrop(std::span<const int> hand, std::span<const std::uint8_t> selected,
                     const CardCombo& last_drop, bool must_hold_lowest, bool guard_last_card,
                     bool rule_no_payall) {
+    return CheckPlayedCards(SelectedCards(hand, selected), hand, last_drop, must_hold_lowest,
+                            guard_last_card, rule_no_payall);
+}
+
+DropCheck CheckPlayedCards(std::span<const int> play, std::span<const int> hand,
+                           const CardCombo& last_drop, bool must_hold_lowest,
+                           bool guard_last_card, bool rule_no_payall) {
     CardCombo selection;
-    selection.SetCards(SelectedCards(hand, selected));  // an empty selection stays empty
+    selection.SetCards(std::vector<int>(play.begin(), play.end()));  // empty stays empty
     if (must_hold_lowest && !HoldsLowest(selection.GetCards())) return {false, DROP_NEED_LOWEST};
     const int type = selection.Classify();
     const bool low_guard_single = IsLowGuardSingle(selection, hand, guard_last_card);

@@ -36,6 +36,12 @@ int GetBiggestCard(std::span<const int> hand);
 // Checks the selection against the play on the table (`last_drop`, no cards when I lead).
 // `must_hold_lowest` is m_bCheckClub3, `guard_last_card` m_bCareLastCard and
 // `rule_no_payall` house rule RULE_NO_PAYALL. The last play is not changed.
+// The same check for cards already taken from the hand (the game server's validation of a
+// received play, which also tests separately that the cards are in the hand).
+DropCheck CheckPlayedCards(std::span<const int> play, std::span<const int> hand,
+                           const CardCombo& last_drop, bool must_hold_lowest,
+                           bool guard_last_card, bool rule_no_payall);
+
 DropCheck CheckDrop(std::span<const int> hand, std::span<const std::uint8_t> selected,
                     const CardCombo& last_drop, bool must_hold_lowest, bool guard_last_card,
                     bool rule_no_payall);

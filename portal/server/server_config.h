@@ -1,0 +1,40 @@
+#pragma once
+// The command line of zorvik_server:
+//   --port N            listen on 127.0.0.1:N (0, the default, picks a free port)
+//   --port-file PATH    write the port and a newline there once listening (atomically)
+//   --log PATH          the line log (default stderr)
+//   --seed N            repeatable seat draws and deals
+//   --once              exit when the person has left
+// Game options (a creator's table options replace them):
+//   --game-type N --stake N --rounds N --seconds N --net N --view N
+//   --steps A,B,C       multiplier steps (cards left for x2, x3, x4; 14 switches one off)
+//   --table-name TEXT --room-name TEXT --flags N
+//   --rules DIGITS      nine 0/1 digits, house rules 0..8
+// Timing, in milliseconds:
+//   --start-delay --bot-delay --deal-timeout --score-timeout --options-wait
+//   --move-timeout (default: the table's seconds per move plus --move-grace)
+//   --move-grace --pause-length --effect-delay
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "table_options.h"
+
+namespace zorvik_server {
+
+struct ServerConfig {
+    int port = 0;
+    std::string port_file;
+    std::string log_path;
+    bool has_seed = false;
+    uint32_t seed = 0;
+    bool once = false;
+    TableOptions options;
+};
+
+// Fills `config` from the arguments (without the program name). False with a message in
+// `error` for an unknown flag, a missing value or a value out of range.
+bool ParseServerArgs(const std::vector<std::string>& args, ServerConfig& config,
+                     std::string& error);
+
+}  // namespace zorvik_server

@@ -1,0 +1,54 @@
+#pragma once
+// What a table is set to: its settings (as a creator's CS_NOTE gives them), its nine house
+// rules, and the server's own timing. The command line fills the defaults; a creator's
+// note and rules replace the game options for its table.
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace zorvik_server {
+
+inline constexpr int kRuleCount = 9;
+// House rules the server acts on (the rest are stored and shown only).
+inline constexpr int RULE_NO_PAYALL = 1;  // no paying for all after a bad guard
+
+// A third multiplier step of this value is switched off.
+inline constexpr int kStepOff = 14;
+
+struct TableSettings {
+    int game_type = 0;  // 0 public, 1 private
+    int stake = 100;    // per card
+    int rounds = 1;     // five hands each
+    int seconds = 15;   // per move
+    int net = 0;
+    int view = 1;                            // viewers allowed
+    std::array<int, 3> steps{8, 10, 13};     // cards left from which a loser pays x2, x3, x4
+    std::string table_name = "電腦練習桌";   // as shown (blanks, not 0x03)
+    std::string room_name = "練習區休閒廳";  // a zone ending in 區, a hall ending in 廳
+    int flags = 0;  // feature bits: 1 no auto-play, 2 no pause, 4 no chat, ...
+};
+
+inline constexpr int FLAG_NO_AUTO = 0x01;
+inline constexpr int FLAG_NO_PAUSE = 0x02;
+inline constexpr int FLAG_NO_CHAT = 0x04;
+
+// The server's own timing, in milliseconds. Tests set them short (or 0).
+struct TableTiming {
+    int64_t start_delay = 1500;     // from the opening lines to the start of the game
+    int64_t bot_delay = 900;        // a computer player's pause before it moves
+    int64_t deal_timeout = 60000;   // waiting for the client's end of the deal
+    int64_t score_timeout = 60000;  // waiting for the end of the score display
+    int64_t options_wait = 5000;    // waiting for a creator's note and rules
+    int64_t move_timeout = -1;      // a person's time per move; -1: seconds + a grace
+    int64_t move_grace = 5000;      // added to the table's seconds per move
+    int64_t pause_length = 60000;   // one pause
+    int64_t effect_delay = 2500;    // added to the turn when a big effect is shown
+};
+
+struct TableOptions {
+    TableSettings settings;
+    std::array<int, kRuleCount> rules{};
+    TableTiming timing;
+};
+
+}  // namespace zorvik_server

@@ -1,0 +1,63 @@
+// The command line of zorvik_server.
+#include "server_config.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using zorvik_server::ParseServerArgs;
+using zorvik_server::ServerConfig;
+
+TEST(ServerConfig, ReadsEveryKindOfFlag) {
+    ServerConfig config;
+    std::string error;
+    ASSERT_TRUE(ParseServerArgs({"--port",      "0",
+                                 "--port-file", "/tmp/p",
+                                 "--log",       "/tmp/l",
+                                 "--seed",      "42",
+                                 "--once",      "--rounds",
+                                 "2",           "--stake",
+                                 "50",          "--steps",
+                                 "7,9,14",      "--rules",
+                                 "010000010",   "--bot-delay",
+                                 "0",           "--move-timeout",
+                                 "250",         "--table-name",
+                                 "a b"},
+                                config, error))
+        << error;
+    EXPECT_EQ(config.port_file, "/tmp/p");
+    EXPECT_EQ(config.log_path, "/tmp/l");
+    EXPECT_TRUE(config.has_seed);
+    EXPECT_EQ(config.seed, 42u);
+    EXPECT_TRUE(config.once);
+    EXPECT_EQ(config.options.settings.rounds, 2);
+    EXPECT_EQ(config.options.settings.stake, 50);
+    EXPECT_EQ(config.options.settings.steps, (std::array<int, 3>{7, 9, 14}));
+    EXPECT_EQ(config.options.rules, (std::array<int, 9>{0, 1, 0, 0, 0, 0, 0, 1, 0}));
+    EXPECT_EQ(config.options.timing.bot_delay, 0);
+    EXPECT_EQ(config.options.timing.move_timeout, 250);
+    EXPECT_EQ(config.options.settings.table_name, "a b");
+}
+
+TEST(ServerConfig, RefusesBadArguments) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"--port"},                    // no value
+        {"--port", "70000"},           // out of range
+        {"--port", "12x"},             // not a number
+        {"--rounds", "0"},             // out of range
+        {"--steps", "10,8,13"},        // not rising
+        {"--steps", "8,10"},           // two steps
+        {"--rules", "01"},             // not nine digits
+        {"--rules", "010000012"},      // not 0 or 1
+        {"--room-name", "two words"},  // a room name is one field
+        {"--colour", "red"},           // unknown
+    };
+    for (const auto& args : bad) {
+        ServerConfig config;
+        std::string error;
+        EXPECT_FALSE(ParseServerArgs(args, config, error)) << args[0];
+        EXPECT_FALSE(error.empty()) << args[0];
+    }
+}
+
+}  // namespace
