@@ -116,8 +116,9 @@ LocalServer StartLocalServer(const std::string& portal, Log& log) {
     }
     s.temp_folder = pattern;
     const std::string port_file = s.temp_folder + "/port";
-    s.pid = Spawn({program, "--port", "0", "--port-file", port_file, "--log", portal + "/server.log"},
-                  "", {});
+    s.pid =
+        Spawn({program, "--port", "0", "--port-file", port_file, "--log", portal + "/server.log"},
+              "", {});
     if (s.pid < 0) {
         log.Line("cannot start " + program);
         return s;
@@ -142,8 +143,8 @@ LocalServer StartLocalServer(const std::string& portal, Log& log) {
 }
 
 void Usage() {
-    std::fprintf(stderr,
-                 "usage: zorvik_lobby [--join | --match | --create] [--config FILE] [--log FILE]\n");
+    std::fprintf(
+        stderr, "usage: zorvik_lobby [--join | --match | --create] [--config FILE] [--log FILE]\n");
 }
 
 }  // namespace
@@ -166,7 +167,8 @@ int main(int argc, char** argv) {
     }
 
     Log log;
-    if (!log.Open(log_path)) std::fprintf(stderr, "zorvik_lobby: cannot write %s\n", log_path.c_str());
+    if (!log.Open(log_path))
+        std::fprintf(stderr, "zorvik_lobby: cannot write %s\n", log_path.c_str());
 
     lobby::LobbyConfig config;
     lobby::ConfigError error;
@@ -185,10 +187,9 @@ int main(int argc, char** argv) {
     if (!server.Start(
             folder,
             [&](platform::LobbyServer& s, const platform::LobbyMessage& request) {
-                log.Line(lobby::AnswerRequest(config, request.id, request.bytes,
-                                              [&s](std::uint32_t id, std::string_view text) {
-                                                  s.SendText(id, text);
-                                              }));
+                log.Line(lobby::AnswerRequest(
+                    config, request.id, request.bytes,
+                    [&s](std::uint32_t id, std::string_view text) { s.SendText(id, text); }));
             },
             [&](bool connected) { log.Line(connected ? "client connected" : "client left"); })) {
         log.Line("cannot serve the lobby socket in \"" + folder + "\" (another lobby runs?)");

@@ -29,14 +29,22 @@ std::string Printable(std::string_view bytes) {
 
 const char* RequestName(std::uint32_t id) {
     switch (id) {
-        case 12: return "ENCODEIDNICK";
-        case 22: return "BUDDYLIST";
-        case 23: return "ROGUELIST";
-        case 25: return "PARAMETER";
-        case 27: return "ROOMPOS";
-        case 30: return "EMOTIONTEXT";
-        case 33: return "GAMESTATE";
-        default: return "unknown";
+        case 12:
+            return "ENCODEIDNICK";
+        case 22:
+            return "BUDDYLIST";
+        case 23:
+            return "ROGUELIST";
+        case 25:
+            return "PARAMETER";
+        case 27:
+            return "ROOMPOS";
+        case 30:
+            return "EMOTIONTEXT";
+        case 33:
+            return "GAMESTATE";
+        default:
+            return "unknown";
     }
 }
 
@@ -52,14 +60,24 @@ std::string AnswerRequest(const LobbyConfig& config, std::uint32_t id, std::stri
         log += " -> \"" + Printable(value) + "\"";
     };
     switch (id) {
-        case 12: answer(config.identity); break;
-        case 22: answer(config.buddies); break;
-        case 23: answer(config.rogues); break;
-        case 25:
-            if (config.parameter.empty()) log += " -> no parameters";
-            else answer(config.parameter);
+        case 12:
+            answer(config.identity);
             break;
-        case 27: answer(config.room_pos); break;
+        case 22:
+            answer(config.buddies);
+            break;
+        case 23:
+            answer(config.rogues);
+            break;
+        case 25:
+            if (config.parameter.empty())
+                log += " -> no parameters";
+            else
+                answer(config.parameter);
+            break;
+        case 27:
+            answer(config.room_pos);
+            break;
         case 30: {
             const int index = std::atoi(std::string(text).c_str());
             if (index >= 0 && index < kEmotionCount && !text.empty())
@@ -68,7 +86,8 @@ std::string AnswerRequest(const LobbyConfig& config, std::uint32_t id, std::stri
                 log += " -> no such emotion";
             break;
         }
-        default: break;
+        default:
+            break;
     }
     return log;
 }

@@ -17,11 +17,12 @@
 
 // Every picture the frame loads itself (the backgrounds are written full size).
 inline const std::vector<std::string> kFramePictures = {
-    "cardback1_s", "cardback1_00", "cardback1_01", "cardback1_02", "cardback1_03",
-    "pool_down", "pool_right", "pool_top", "pool_left", "pool_downe", "smallpool_down",
-    "biggestpool", "oi_main", "oi_maina", "oi_myturn", "icon_seat0", "icon_seat1",
-    "icon_seat2", "icon_seat3", "trelpic", "prize_first", "prize_firsta", "prize_second",
-    "prize_seconda", "prize_third", "prize_thirda", "prize_last", "prize_lasta",
+    "cardback1_s",    "cardback1_00", "cardback1_01", "cardback1_02",  "cardback1_03",
+    "pool_down",      "pool_right",   "pool_top",     "pool_left",     "pool_downe",
+    "smallpool_down", "biggestpool",  "oi_main",      "oi_maina",      "oi_myturn",
+    "icon_seat0",     "icon_seat1",   "icon_seat2",   "icon_seat3",    "trelpic",
+    "prize_first",    "prize_firsta", "prize_second", "prize_seconda", "prize_third",
+    "prize_thirda",   "prize_last",   "prize_lasta",
 };
 
 inline void WritePicture(const std::string& path, int w, int h, std::uint8_t index) {
@@ -45,7 +46,10 @@ class FrameFixture : public ::testing::Test {
         platform::SetGameFolder(game);
         // No sound output: sound is off without a box.
         backend.sound_file_ok = false;
-        lobby.answers = {{12, "ENC-id"}, {22, "bud1 bud2"}, {23, "rogue1"}, {27, "1 2"},
+        lobby.answers = {{12, "ENC-id"},
+                         {22, "bud1 bud2"},
+                         {23, "rogue1"},
+                         {27, "1 2"},
                          {25, "1 0 0 0 20 0 1 0 20 0 0 0 1 0 7 0 Table 0 0 0 0 0 0 0 0 0 0"}};
     }
     void TearDown() override {

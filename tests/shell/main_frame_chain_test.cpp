@@ -96,8 +96,7 @@ struct FailureCase {
     std::vector<std::uint32_t> requests;
 };
 
-class StartFailureTest : public FrameFixture,
-                         public ::testing::WithParamInterface<FailureCase> {};
+class StartFailureTest : public FrameFixture, public ::testing::WithParamInterface<FailureCase> {};
 
 TEST_P(StartFailureTest, ShowsItsBoxAndRefusesTheWindow) {
     const FailureCase& c = GetParam();
@@ -116,10 +115,15 @@ TEST_P(StartFailureTest, ShowsItsBoxAndRefusesTheWindow) {
 INSTANTIATE_TEST_SUITE_P(
     Start, StartFailureTest,
     ::testing::Values(
-        FailureCase{"NoLobby", kJoin, false, true, shell::kTextLobbyMissing, shell::kCaptionError,
-                    {}},
-        FailureCase{"NoParametersForACreator", kCreate, true, false, "參數錯誤(lobby)",
-                    shell::kCaptionError, {27, 25}}),
+        FailureCase{
+            "NoLobby", kJoin, false, true, shell::kTextLobbyMissing, shell::kCaptionError, {}},
+        FailureCase{"NoParametersForACreator",
+                    kCreate,
+                    true,
+                    false,
+                    "參數錯誤(lobby)",
+                    shell::kCaptionError,
+                    {27, 25}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ChainTest, AJoinerWhoseLobbyNeverAnswersTheParametersStartsNormally) {
@@ -178,9 +182,8 @@ TEST_F(ChainTest, TheWindowsEndRunsItsStepsInOrderAndRemovesTheWorkFiles) {
     RunToEnd();
     app.reset();
     EXPECT_EQ(trace, (std::vector<std::string>{"close: animations", "destroy: profile written",
-                                               "work files", "faces", "avatar lists",
-                                               "animations", "sounds", "session",
-                                               "resource libraries"}));
+                                               "work files", "faces", "avatar lists", "animations",
+                                               "sounds", "session", "resource libraries"}));
     EXPECT_FALSE(std::filesystem::exists(game + "/CDX.TMP"));
     EXPECT_FALSE(std::filesystem::exists(game + "/resource/set.ini"));
     std::ifstream profile(dir / "config/Zorvik/Zorvik.ini");

@@ -45,7 +45,8 @@ TEST(ProcParameterTest, EverythingEditable) {
 }
 
 TEST(ProcParameterTest, EverythingLockedGivesMaskZeroAndOneValuePerItem) {
-    const auto p = ParseTableParameter("1 0 1 0 30 0 2 0 20 0 1 0 0 0 14 0 高手桌 3 1 1 1 1 1 1 1 1 1");
+    const auto p =
+        ParseTableParameter("1 0 1 0 30 0 2 0 20 0 1 0 0 0 14 0 高手桌 3 1 1 1 1 1 1 1 1 1");
     const auto& t = p.table;
     EXPECT_EQ(t.mask, 0);
     EXPECT_EQ(t.m_nGameType, 1);
@@ -80,8 +81,8 @@ struct FeatureCase {
 class FeatureBitsTest : public ::testing::TestWithParam<FeatureCase> {};
 
 TEST_P(FeatureBitsTest, AreTheFifthTokenAfterTheRules) {
-    const std::string text = std::string("1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 N 0 0 0 0 0 0 0 0 0 0") +
-                             GetParam().tail;
+    const std::string text =
+        std::string("1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 N 0 0 0 0 0 0 0 0 0 0") + GetParam().tail;
     EXPECT_EQ(ParseTableParameter(text).features, GetParam().features);
 }
 
