@@ -125,8 +125,10 @@ bool CMainFrame::CreateInput() {
 
 void CMainFrame::StepOpenTable() {
     if (m_fCreate.be_on()) {
-        // The open-table dialog is not built yet: its loader's box, and the window closes
-        // rather than waiting for an OK that cannot come.
+        // The open-table dialog is not built yet: the table is shown with its loader's
+        // box, and the window closes rather than waiting for an OK that cannot come.
+        m_Window.Show();
+        RenderAndPresent();
         Box(kTextOpenTableNoObject, kCaptionLoader, platform::BoxIcon::Error);
         ++m_Chain.step;
         m_Chain.waiting_open_table = false;
