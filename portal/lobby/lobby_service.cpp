@@ -59,9 +59,14 @@ std::string AnswerRequest(const LobbyConfig& config, std::uint32_t id, std::stri
         reply(id, value);
         log += " -> \"" + Printable(value) + "\"";
     };
+    // The encoded identity is the player's credential for the login: its size only.
+    auto answer_secret = [&](const std::string& value) {
+        reply(id, value);
+        log += " -> (" + std::to_string(value.size()) + " bytes)";
+    };
     switch (id) {
         case 12:
-            answer(config.identity);
+            answer_secret(config.identity);
             break;
         case 22:
             answer(config.buddies);

@@ -82,7 +82,7 @@ TEST(LobbyServiceTest, AnswersEachRequestAndLogsIt) {
     std::vector<std::pair<std::uint32_t, std::string>> sent;
     auto reply = [&](std::uint32_t id, std::string_view text) { sent.emplace_back(id, text); };
 
-    EXPECT_EQ(lobby::AnswerRequest(c, 12, {}, reply), "request 12 ENCODEIDNICK -> \"ENC\"");
+    EXPECT_EQ(lobby::AnswerRequest(c, 12, {}, reply), "request 12 ENCODEIDNICK -> (3 bytes)");
     lobby::AnswerRequest(c, 25, {}, reply);
     const std::string log = lobby::AnswerRequest(c, 30, std::string("2\0", 2), reply);
     EXPECT_EQ(log.substr(0, 27), "request 30 EMOTIONTEXT \"2\" ");

@@ -3,6 +3,7 @@
 // headless backend, the application object with the real frame.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -76,6 +77,7 @@ class FrameFixture : public ::testing::Test {
                 f.trace = [this](std::string_view step) { trace.emplace_back(step); };
                 return std::make_unique<shell::CMainFrame>(a, std::move(f));
             });
+        if (before_init) before_init();
         return app->InitInstance();
     }
 
@@ -100,4 +102,6 @@ class FrameFixture : public ::testing::Test {
     FakeLobby lobby;
     std::vector<std::string> trace;
     std::unique_ptr<shell::CZorvikApp> app;
+    // Runs after the application object exists, before its InitInstance.
+    std::function<void()> before_init;
 };

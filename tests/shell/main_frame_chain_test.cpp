@@ -126,6 +126,18 @@ INSTANTIATE_TEST_SUITE_P(
                     {27, 25}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(ChainTest, AParameterWaitThatRunsOutShowsItsOneBoxAndEndsTheCreation) {
+    lobby.answers.erase(25);
+    // Messages keep coming while the frame waits: a due timer whose every tick takes a
+    // virtual second.
+    before_init = [this] {
+        app->loop().SetTimer(999, 10, [this](std::uint32_t) { backend.Advance(1000); });
+        backend.Advance(20);
+    };
+    EXPECT_FALSE(Start(kCreate));
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"參數錯誤(lobby)"});
+}
+
 TEST_F(ChainTest, AJoinerWhoseLobbyNeverAnswersTheParametersStartsNormally) {
     lobby.answers.erase(25);
     ASSERT_TRUE(Start(kJoin));
