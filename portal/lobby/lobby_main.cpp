@@ -191,7 +191,11 @@ int main(int argc, char** argv) {
                     config, request.id, request.bytes,
                     [&s](std::uint32_t id, std::string_view text) { s.SendText(id, text); }));
             },
-            [&](bool connected) { log.Line(connected ? "client connected" : "client left"); })) {
+            [&](bool connected) {
+                log.Line(connected ? "client connected" : "client left");
+                // The lobby tells a client that connects the command line it was given.
+                if (connected) server.SendText(102, start + " -room " + config.room);
+            })) {
         log.Line("cannot serve the lobby socket in \"" + folder + "\" (another lobby runs?)");
         return 1;
     }
