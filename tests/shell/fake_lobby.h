@@ -22,9 +22,16 @@ class FakeLobby {
     // Emotion requests get "n <prefix>n" for index n - 1 when set.
     bool answer_emotions = true;
 
+    // Sent to a client as soon as it connects, outside any request.
+    std::string command_line = "-join -room x";
+
     bool Start(const std::string& folder) {
-        return server_.Start(folder, [this](platform::LobbyServer& s,
-                                            const platform::LobbyMessage& m) { Handle(s, m); });
+        return server_.Start(
+            folder,
+            [this](platform::LobbyServer& s, const platform::LobbyMessage& m) { Handle(s, m); },
+            [this](bool connected) {
+                if (connected) server_.SendText(102, command_line);
+            });
     }
     void Stop() { server_.Stop(); }
 

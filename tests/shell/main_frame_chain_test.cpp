@@ -52,6 +52,7 @@ TEST_F(ChainTest, AJoinerAsksTheLobbyInOrderAndStopsAtTheSessionStepWithItsBox) 
     EXPECT_EQ(f->lobby().identity, "ENC-id");
     EXPECT_EQ(f->lobby().buddies, "bud1 bud2");
     EXPECT_EQ(f->lobby().rogues, "rogue1");
+    EXPECT_EQ(f->lobby().command_line, "-join -room x");
     for (int i = 0; i < 14; ++i)
         EXPECT_EQ(f->lobby().emotions[i], "emotion" + std::to_string(i + 1));
     EXPECT_EQ(f->table_param().m_szTableName, "Table");
