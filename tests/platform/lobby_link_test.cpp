@@ -33,6 +33,11 @@ class LobbyLinkTest : public ::testing::Test {
     }
 
     TempFolder dir;
+    // Before the link: its reader thread may still tell of a message until the link goes.
+    std::mutex note_mutex;
+    std::condition_variable note_cv;
+    int notified = 0;
+    std::atomic<bool> connected = false;
     LobbyServer server;
     LobbyLink link;
 };
@@ -60,17 +65,13 @@ TEST_F(LobbyLinkTest, ARequestGetsTheLobbysMessagesInOrderBeforeItReturns) {
 }
 
 TEST_F(LobbyLinkTest, MessagesOutsideARequestAreToldAndDispatchedLaterInOrder) {
-    std::mutex mutex;
-    std::condition_variable cv;
-    int notified = 0;
-    link.SetNotify([&] {
-        std::lock_guard<std::mutex> lock(mutex);
+    link.SetNotify([this] {
+        std::lock_guard<std::mutex> lock(note_mutex);
         ++notified;
-        cv.notify_all();
+        note_cv.notify_all();
     });
-    std::atomic<bool> connected = false;
     ASSERT_TRUE(server.Start(
-        dir.path(), [](LobbyServer&, const LobbyMessage&) {}, [&](bool c) { connected = c; }));
+        dir.path(), [](LobbyServer&, const LobbyMessage&) {}, [this](bool c) { connected = c; }));
     ASSERT_TRUE(link.Exists());
     // The request makes sure the server has taken the connection.
     ASSERT_TRUE(link.Send(24, {}, nullptr));
@@ -78,8 +79,8 @@ TEST_F(LobbyLinkTest, MessagesOutsideARequestAreToldAndDispatchedLaterInOrder) {
     ASSERT_TRUE(server.SendText(24, "one"));
     ASSERT_TRUE(server.SendText(102, "two"));
     {
-        std::unique_lock<std::mutex> lock(mutex);
-        cv.wait(lock, [&] { return notified >= 1; });
+        std::unique_lock<std::mutex> lock(note_mutex);
+        note_cv.wait(lock, [this] { return notified >= 1; });
     }
     std::vector<std::uint32_t> ids;
     for (int i = 0; i < 1000 && ids.size() < 2; ++i) {
