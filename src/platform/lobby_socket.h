@@ -1,0 +1,24 @@
+#pragma once
+// What both ends of the lobby link share: the socket's address, the check of the peer's
+// user, and whole-message reads and writes.
+#include <sys/un.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/lobby_link.h"
+
+namespace platform::lobby_socket {
+
+// False when the path does not fit an address.
+bool MakeAddress(const std::string& path, sockaddr_un& addr, socklen_t& len);
+// The connected peer is a process of this user's.
+bool PeerIsThisUser(int fd);
+// Writes all bytes; false when the peer has gone.
+bool WriteAll(int fd, std::string_view bytes);
+// Reads one whole message. `stop_fd` (or -1) ends the wait early when readable. False at
+// the end of the link, on a broken message, or when stopped.
+bool ReadMessage(int fd, int stop_fd, LobbyMessage& out);
+
+}  // namespace platform::lobby_socket

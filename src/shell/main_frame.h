@@ -1,0 +1,195 @@
+#pragma once
+// The one frame window of the client and the owner of everything the client creates. Its
+// members live in files by concern:
+//   main_frame.cpp           construction, start values, the message map
+//   main_frame_create.cpp    the window's creation: lobby, parameters, placement, background
+//   main_frame_startup.cpp   the posted start-up steps and the sound set-up
+//   main_frame_load.cpp      the load sub-steps
+//   main_frame_lobby.cpp     the lobby link
+//   main_frame_session.cpp   the session step
+//   main_frame_tick.cpp      the tick and the presentation; the input seam
+//   main_frame_shutdown.cpp  close, destroy and the destructor's order
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/lobby_link.h"
+#include "platform/message_box.h"
+#include "platform/window.h"
+#include "shell/app_frame.h"
+#include "shell/frame_tick_gate.h"
+#include "shell/ini_section.h"
+#include "shell/main_frame_state.h"
+#include "shell/parameter_server.h"
+#include "shell/setting_profile.h"
+#include "shell/switch_flag.h"
+#include "shell/table_param.h"
+#include "ui/my_screen.h"
+#include "ui/owned_ptr.h"
+
+namespace shell {
+
+class CZorvikApp;
+
+struct FrameOptions {
+    // The folder of the lobby's socket; the user's private folder when empty.
+    std::string lobby_folder;
+    // Told each step of the destructor and of the close, for tests of their order.
+    std::function<void(std::string_view step)> trace;
+};
+
+class CMainFrame : public AppFrame {
+  public:
+    static constexpr int kScreenWidth = 800;
+    static constexpr int kScreenHeight = 600;
+
+    explicit CMainFrame(CZorvikApp& app, FrameOptions options = {});
+    ~CMainFrame() override;
+    CMainFrame(const CMainFrame&) = delete;
+    CMainFrame& operator=(const CMainFrame&) = delete;
+
+    // --- AppFrame ---
+    void SetStartSwitch(StartSwitch start) override;
+    void SetRoomName(std::string_view room_big5) override;
+    bool LoadFrame() override;
+    void HideWindow() override;
+    void BringToFront() override;
+    void UpdateFrame(std::uint32_t now) override;
+    void OnPosted(const platform::PostedMessage& message) override;
+    void OnInput(const platform::InputEvent& event) override;
+    void OnPaint() override;
+    void OnTimer(std::uint32_t id) override;
+
+    // --- creation and start-up ---
+    int OnCreate();
+    // False when the wait ran out (its box was shown and WM_CLOSE posted).
+    bool WaitParameter();
+    void Initialize();
+    void LoadGame();
+    // The open-table dialog's OK: the chain goes on, only while it waits at OPENTABLE.
+    void ResumeAfterOpenTable();
+
+    // --- lobby link ---
+    void OnCopyData(const platform::LobbyMessage& message);
+    bool FindLobby();
+    bool SendLobbyRequest(std::uint32_t id);
+    bool SendLobbyText(std::uint32_t id, std::string_view text);
+    bool ProcParameter();
+    void LoadUserList();
+    void RequestEmotionTexts();
+
+    // --- session ---
+    // The session step: 0 when the session is on its way, -1 when it failed.
+    int InitROREdo();
+
+    // --- shutdown ---
+    void OnClose();
+    void OnDestroy();
+
+    // --- presentation ---
+    void Present();
+    void RenderAndPresent();
+
+    // Posts WM_CLOSE to itself.
+    void PostClose();
+    void LogMessage(std::string_view text_big5, std::uint32_t colour);
+
+    // --- state the later parts and the tests read ---
+    const StartupChain& chain() const { return m_Chain; }
+    const LobbyTexts& lobby() const { return m_Lobby; }
+    const TableParam& table_param() const { return m_TableParam; }
+    const RuleParam& rule_param() const { return m_RuleParam; }
+    const ParameterServer& para_server() const { return m_ParaServer; }
+    const FrameSound& sound() const { return m_Sound; }
+    const SharedPictures& pictures() const { return m_Pictures; }
+    MyScreen* screen() const { return m_pScreen.Get(); }
+    platform::Window& window() { return m_Window; }
+
+    SwitchFlag m_fJoin;
+    SwitchFlag m_fMatch;
+    SwitchFlag m_fCreate;
+    SwitchFlag m_fInGame;
+
+  private:
+    using Step = void (CMainFrame::*)();
+    struct LoadRow {
+        Step work;      // nullptr: a panel that is not built yet
+        bool progress;  // the loading panel's progress after the work
+    };
+    static const std::array<Step, INIT_DONE> kStartupSteps;
+    static const std::array<LoadRow, StartupChain::kLoadSteps> kLoadRows;
+
+    // Start-up steps, one per UM_INITIALIZE.
+    void StepLobby();
+    void StepSystem();
+    void StepResource();
+    void StepSetting();
+    void StepSound();
+    void StepInput();
+    void StepOpenTable();
+    void StepLoad();
+    void StepRoredo();
+    void StepUserList();
+    void Next();
+    void SetUpSound();
+    bool LoadResourceLibraries();
+    bool CreateInput();
+    void SoundOff();
+
+    // Load sub-steps.
+    void LoadPools();
+    void LoadSmallPools();
+    void LoadPanelPictures();
+    void LoadNormalMusic();
+    void LoadEmotionTexts();
+    void LoadLastFiveMusic();
+    void LoadPrizes();
+    void LoadCardBack(int set);
+    void RunAnimaObjs(std::uint32_t now);
+    bool LoadPicture(OwnedPtr<MyPic>& holder, const std::string& path);
+    bool LoadPictureWithAlpha(OwnedPtr<MyPic>& holder, const std::string& path);
+
+    // Creation.
+    void PlaceWindow();
+    void LobbyMissing();
+    void ParameterError();
+    void RefuseCreation();
+
+    // Shutdown.
+    void DestroyWindow();
+    void DeleteWorkFiles();
+    void Trace(std::string_view step) const;
+
+    platform::BoxResult Box(std::string_view text, std::string_view caption, platform::BoxIcon icon,
+                            platform::BoxButtons buttons = platform::BoxButtons::Ok);
+
+    CZorvikApp& m_App;
+    FrameOptions m_Options;
+    platform::Window m_Window;
+    platform::LobbyLink m_LobbyLink;
+    OwnedPtr<MyScreen> m_pScreen;
+    std::string m_szRoomName;
+
+    StartupChain m_Chain;
+    LobbyTexts m_Lobby;
+    TableParam m_TableParam;
+    RuleParam m_RuleParam;
+    ParameterServer m_ParaServer;
+    FrameSound m_Sound;
+    SharedPictures m_Pictures;
+    FrameLifetime m_Life;
+
+    IniSection m_EnvIni;
+    IniSection m_ParentEnvIni;
+    SettingProfile m_SettingProfile;
+    SettingValues m_Settings;
+    bool m_bHasSettings = false;  // the settings record exists (from SETTING on)
+    int m_nTone = 0;
+    std::uint32_t m_dwKeyGuard = 0;  // hot keys are not tested before it
+    FrameTickGate m_PaintTick;
+};
+
+}  // namespace shell

@@ -1,0 +1,107 @@
+#pragma once
+// The client's whole start against a fake lobby: a game folder of small pictures, the
+// headless backend, the application object with the real frame.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "fake_lobby.h"
+#include "gfx/bmp_writer.h"
+#include "platform/headless_backend.h"
+#include "platform/paths.h"
+#include "shell/main_frame.h"
+#include "shell/zorvik_app.h"
+#include "temp_folder.h"
+
+// Every picture the frame loads itself (the backgrounds are written full size).
+inline const std::vector<std::string> kFramePictures = {
+    "cardback1_s",    "cardback1_00", "cardback1_01", "cardback1_02",  "cardback1_03",
+    "pool_down",      "pool_right",   "pool_top",     "pool_left",     "pool_downe",
+    "smallpool_down", "biggestpool",  "oi_main",      "oi_maina",      "oi_myturn",
+    "icon_seat0",     "icon_seat1",   "icon_seat2",   "icon_seat3",    "trelpic",
+    "prize_first",    "prize_firsta", "prize_second", "prize_seconda", "prize_third",
+    "prize_thirda",   "prize_last",   "prize_lasta",
+};
+
+inline void WritePicture(const std::string& path, int w, int h, std::uint8_t index) {
+    std::vector<std::uint8_t> pixels(static_cast<size_t>(w) * h, index);
+    const BmpRgb palette[2] = {{255, 0, 255}, {40, 120, 30}};
+    GfxWriteFile(path, GfxEncodeBmp8(w, h, pixels, palette));
+}
+
+class FrameFixture : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        namespace fs = std::filesystem;
+        game = dir / "game";
+        fs::create_directories(game + "/resource");
+        fs::create_directories(dir / "lobby");
+        fs::create_directories(dir / "config");
+        for (const char* bg : {"bg_free", "bg_expert", "bg_strange"})
+            WritePicture(game + "/resource/" + bg + ".bmp", 800, 600, 1);
+        for (const std::string& name : kFramePictures)
+            WritePicture(game + "/resource/" + name + ".bmp", 16, 16, 1);
+        platform::SetGameFolder(game);
+        // No sound output: sound is off without a box.
+        backend.sound_file_ok = false;
+        lobby.answers = {{12, "ENC-id"},
+                         {22, "bud1 bud2"},
+                         {23, "rogue1"},
+                         {27, "1 2"},
+                         {25, "1 0 0 0 20 0 1 0 20 0 0 0 1 0 7 0 Table 0 0 0 0 0 0 0 0 0 0"}};
+    }
+    void TearDown() override {
+        app.reset();
+        lobby.Stop();
+        platform::SetGameFolder("");
+    }
+
+    // Starts the lobby (unless told not to) and the application; false when InitInstance
+    // refused.
+    bool Start(const std::string& command_line, bool with_lobby = true) {
+        if (with_lobby) EXPECT_TRUE(lobby.Start(dir / "lobby"));
+        shell::AppOptions o;
+        o.command_line = command_line;
+        o.instance_folder = dir.path();
+        o.config_folder = dir / "config";
+        o.start_sockets = [] { return true; };
+        o.read_run_file = [] { return std::string(); };
+        const std::string folder = dir / "lobby";
+        app = std::make_unique<shell::CZorvikApp>(
+            backend, std::move(o), [this, folder](shell::CZorvikApp& a) {
+                shell::FrameOptions f;
+                f.lobby_folder = folder;
+                f.trace = [this](std::string_view step) { trace.emplace_back(step); };
+                return std::make_unique<shell::CMainFrame>(a, std::move(f));
+            });
+        if (before_init) before_init();
+        return app->InitInstance();
+    }
+
+    // Runs the loop until the frame ends it (or a step limit, so a fault cannot hang).
+    void RunToEnd() {
+        for (int i = 0; i < 100000 && app->loop().RunOnce(false); ++i) {
+        }
+        ASSERT_TRUE(app->loop().QuitRequested());
+    }
+
+    shell::CMainFrame* frame() { return static_cast<shell::CMainFrame*>(app->frame()); }
+
+    std::vector<std::string> BoxTexts() const {
+        std::vector<std::string> out;
+        for (const auto& b : backend.boxes()) out.push_back(b.text);
+        return out;
+    }
+
+    TempFolder dir;
+    std::string game;
+    platform::HeadlessBackend backend;
+    FakeLobby lobby;
+    std::vector<std::string> trace;
+    std::unique_ptr<shell::CZorvikApp> app;
+    // Runs after the application object exists, before its InitInstance.
+    std::function<void()> before_init;
+};
