@@ -25,17 +25,17 @@ struct GfxDrawPaths {
 class GfxScopedDrawPaths {
   public:
     explicit GfxScopedDrawPaths(const GfxDrawPaths& paths)
-        : m_Saved{GfxSetRunCache(paths.run_cache), GfxSetWideSpanCopy(paths.wide_span_copy),
-                  GfxSetWideLookup(paths.wide_lookup), GfxSetBlendForm(paths.blend_form)} {}
+        : saved_{GfxSetRunCache(paths.run_cache), GfxSetWideSpanCopy(paths.wide_span_copy),
+                 GfxSetWideLookup(paths.wide_lookup), GfxSetBlendForm(paths.blend_form)} {}
     ~GfxScopedDrawPaths() {
-        GfxSetRunCache(m_Saved.run_cache);
-        GfxSetWideSpanCopy(m_Saved.wide_span_copy);
-        GfxSetWideLookup(m_Saved.wide_lookup);
-        GfxSetBlendForm(m_Saved.blend_form);
+        GfxSetRunCache(saved_.run_cache);
+        GfxSetWideSpanCopy(saved_.wide_span_copy);
+        GfxSetWideLookup(saved_.wide_lookup);
+        GfxSetBlendForm(saved_.blend_form);
     }
     GfxScopedDrawPaths(const GfxScopedDrawPaths&) = delete;
     GfxScopedDrawPaths& operator=(const GfxScopedDrawPaths&) = delete;
 
   private:
-    GfxDrawPaths m_Saved;
+    GfxDrawPaths saved_;
 };

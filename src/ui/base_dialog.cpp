@@ -44,11 +44,11 @@ bool BaseDialog::BindLayout(LayoutLoader& loader, const LayoutScript& script,
                             std::span<const LayoutRow> rows) {
     const MyRect none{};
     if (!CreateGroup(&none)) {
-        m_LayoutError = {std::string(script.path), -1, "", "the dialog has no screen"};
+        layout_error_ = {std::string(script.path), -1, "", "the dialog has no screen"};
         return false;
     }
-    const bool ok = loader.Open(script) && loader.Bind(rows, *m_pGroup, m_LayoutPictures);
-    m_LayoutError = loader.Error();
+    const bool ok = loader.Open(script) && loader.Bind(rows, *m_pGroup, layout_pictures_);
+    layout_error_ = loader.Error();
     return ok;
 }
 

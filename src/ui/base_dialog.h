@@ -95,7 +95,7 @@ class BaseDialog {
                     std::span<const LayoutRow> rows);
     // BindLayout, then CompleteCreate.
     bool CreateFromLayout(const LayoutScript& script, std::span<const LayoutRow> rows);
-    const LayoutError& LayoutFailure() const { return m_LayoutError; }
+    const LayoutError& LayoutFailure() const { return layout_error_; }
     // The plain form of ShowDoMode: shown, group shown; layers and modal flag unchanged.
     void ShowPlain();
 
@@ -106,8 +106,8 @@ class BaseDialog {
     MyGroupPtr m_pGroup;
     // Pictures the layout loaded for controls that borrow theirs (declared before the
     // derived dialog's controls, so it outlives them).
-    LayoutPictures m_LayoutPictures;
-    LayoutError m_LayoutError;
+    LayoutPictures layout_pictures_;
+    LayoutError layout_error_;
 
   private:
     // The new group, inactive, in the old one's place.

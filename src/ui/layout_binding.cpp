@@ -34,17 +34,17 @@ Overloaded(F...) -> Overloaded<F...>;
 // The reads of one row from either form of script.
 class LayoutLoader::Values {
   public:
-    explicit Values(LayoutLoader& loader) : m_Loader(loader) {}
+    explicit Values(LayoutLoader& loader) : loader_(loader) {}
 
     bool Int(int& value) {
-        if (m_Loader.m_Script.form == ScriptForm::kKeyed)
-            return static_cast<bool>(m_Loader.m_Keyed >> value);
-        return static_cast<bool>(m_Loader.m_Positional >> value);
+        if (loader_.script_.form == ScriptForm::kKeyed)
+            return static_cast<bool>(loader_.keyed_ >> value);
+        return static_cast<bool>(loader_.positional_ >> value);
     }
     bool Word(std::string& word) {
-        if (m_Loader.m_Script.form == ScriptForm::kKeyed)
-            return static_cast<bool>(m_Loader.m_Keyed >> word);
-        return static_cast<bool>(m_Loader.m_Positional >> word);
+        if (loader_.script_.form == ScriptForm::kKeyed)
+            return static_cast<bool>(loader_.keyed_ >> word);
+        return static_cast<bool>(loader_.positional_ >> word);
     }
     bool Rect(MyRect& rect) {
         int x = 0, y = 0, w = 0, h = 0;
@@ -54,18 +54,18 @@ class LayoutLoader::Values {
     }
     // Keyed scripts: the key's line, then `line` value lines further. Positional: nothing.
     bool Start(const char* key, int line) {
-        if (m_Loader.m_Script.form != ScriptForm::kKeyed) return true;
-        if (!m_Loader.m_Keyed.SelectSection(key)) return false;
-        for (int i = 0; i < line; ++i) m_Loader.m_Keyed.NextValueLine();
+        if (loader_.script_.form != ScriptForm::kKeyed) return true;
+        if (!loader_.keyed_.SelectSection(key)) return false;
+        for (int i = 0; i < line; ++i) loader_.keyed_.NextValueLine();
         return true;
     }
     // The next value line of a keyed script (positions on lines of their own).
     void NextLine() {
-        if (m_Loader.m_Script.form == ScriptForm::kKeyed) m_Loader.m_Keyed.NextValueLine();
+        if (loader_.script_.form == ScriptForm::kKeyed) loader_.keyed_.NextValueLine();
     }
 
   private:
-    LayoutLoader& m_Loader;
+    LayoutLoader& loader_;
 };
 
 std::string LayoutError::Text() const {
@@ -75,33 +75,33 @@ std::string LayoutError::Text() const {
 }
 
 bool LayoutLoader::Fail(int row, const char* key, std::string what) {
-    m_Error = {m_strPath, row, key ? key : "", std::move(what)};
+    error_ = {path_, row, key ? key : "", std::move(what)};
     return false;
 }
 
 bool LayoutLoader::Open(const LayoutScript& script) {
-    m_strPath.assign(script.path);
-    m_Script = script;
-    m_Script.path = m_strPath;
-    m_Error = {};
-    m_Archive.Close();
+    path_.assign(script.path);
+    script_ = script;
+    script_.path = path_;
+    error_ = {};
+    archive_.Close();
     if (script.form == ScriptForm::kKeyed) {
         if (script.source == ScriptSource::kArchiveFirst) {
-            if (!LoadKeyedScript(m_strPath, m_Archive, m_Keyed))
+            if (!LoadKeyedScript(path_, archive_, keyed_))
                 return Fail(-1, "", "the script does not load");
-        } else if (!m_Keyed.LoadFile(m_strPath)) {
+        } else if (!keyed_.LoadFile(path_)) {
             return Fail(-1, "", "the script does not load");
         }
         return true;
     }
     if (script.source == ScriptSource::kArchiveFirst &&
-        m_Archive.Open(KeyedScriptArchivePath(m_strPath))) {
+        archive_.Open(KeyedScriptArchivePath(path_))) {
         // As for keyed scripts: an archive that opens must hold the script.
-        if (m_Positional.LoadText(m_Archive.ReadText(KeyedScriptEntryName(m_strPath)))) return true;
-        m_Archive.Close();
+        if (positional_.LoadText(archive_.ReadText(KeyedScriptEntryName(path_)))) return true;
+        archive_.Close();
         return Fail(-1, "", "the archive holds no such script");
     }
-    if (!m_Positional.LoadFile(KeyedScriptLoosePath(m_strPath)))
+    if (!positional_.LoadFile(KeyedScriptLoosePath(path_)))
         return Fail(-1, "", "the script does not load");
     return true;
 }
@@ -116,7 +116,7 @@ bool LayoutLoader::BindRow(int index, const LayoutRow& row, MyGroup& group,
                            LayoutPictures& pictures) {
     const LayoutOptions& o = row.options;
     Values values(*this);
-    WadArchive* archive = m_Archive.IsOpen() ? &m_Archive : nullptr;
+    WadArchive* archive = archive_.IsOpen() ? &archive_ : nullptr;
     const MyRect group_size = MyRect::At(0, 0, group.Layout().Width(), group.Layout().Height());
     auto fail = [&](std::string what) { return Fail(index, row.key, std::move(what)); };
     auto short_values = [&] { return fail("values missing or not numbers"); };

@@ -149,20 +149,20 @@ class LayoutLoader {
 
     // For a dialog's own reads after the rows: the open archive (closed when the script was
     // loose), and the readers (the positional one goes on after the last row's values).
-    WadArchive& Archive() { return m_Archive; }
-    ScriptReader& Keyed() { return m_Keyed; }
-    PositionalScript& Positional() { return m_Positional; }
-    const LayoutError& Error() const { return m_Error; }
+    WadArchive& Archive() { return archive_; }
+    ScriptReader& Keyed() { return keyed_; }
+    PositionalScript& Positional() { return positional_; }
+    const LayoutError& Error() const { return error_; }
 
   private:
     class Values;
     bool Fail(int row, const char* key, std::string what);
     bool BindRow(int index, const LayoutRow& row, MyGroup& group, LayoutPictures& pictures);
 
-    LayoutScript m_Script;
-    std::string m_strPath;
-    WadArchive m_Archive;
-    ScriptReader m_Keyed;
-    PositionalScript m_Positional;
-    LayoutError m_Error;
+    LayoutScript script_;
+    std::string path_;
+    WadArchive archive_;
+    ScriptReader keyed_;
+    PositionalScript positional_;
+    LayoutError error_;
 };

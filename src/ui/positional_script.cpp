@@ -16,65 +16,65 @@ bool IsBlank(char c) {
 
 bool PositionalScript::LoadFile(std::string_view path) {
     std::ifstream in(platform::ResolvePath(path), std::ios::binary);
-    m_strText.clear();
-    m_nPos = 0;
-    m_bFail = !in;
+    text_.clear();
+    pos_ = 0;
+    fail_ = !in;
     if (!in) return false;
-    m_strText.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    text_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     return true;
 }
 
 bool PositionalScript::LoadText(const char* text) {
-    m_strText = text ? text : "";
-    m_nPos = 0;
-    m_bFail = text == nullptr;
+    text_ = text ? text : "";
+    pos_ = 0;
+    fail_ = text == nullptr;
     return text != nullptr;
 }
 
 bool PositionalScript::SkipBlanks() {
-    if (m_bFail) return false;
-    while (m_nPos < m_strText.size() && IsBlank(m_strText[m_nPos])) ++m_nPos;
-    if (m_nPos < m_strText.size()) return true;
-    m_bFail = true;
+    if (fail_) return false;
+    while (pos_ < text_.size() && IsBlank(text_[pos_])) ++pos_;
+    if (pos_ < text_.size()) return true;
+    fail_ = true;
     return false;
 }
 
 PositionalScript& PositionalScript::operator>>(int& value) {
     if (!SkipBlanks()) return *this;
-    std::size_t pos = m_nPos;
+    std::size_t pos = pos_;
     bool negative = false;
-    if (m_strText[pos] == '+' || m_strText[pos] == '-') negative = m_strText[pos++] == '-';
+    if (text_[pos] == '+' || text_[pos] == '-') negative = text_[pos++] == '-';
     long long number = 0;
     const std::size_t digits = pos;
-    while (pos < m_strText.size() && m_strText[pos] >= '0' && m_strText[pos] <= '9') {
-        number = number * 10 + (m_strText[pos++] - '0');
+    while (pos < text_.size() && text_[pos] >= '0' && text_[pos] <= '9') {
+        number = number * 10 + (text_[pos++] - '0');
         if (number > static_cast<long long>(std::numeric_limits<int>::max()) + 1) break;
     }
     if (negative) number = -number;
     if (pos == digits || number > std::numeric_limits<int>::max() ||
         number < std::numeric_limits<int>::min()) {
-        m_bFail = true;
+        fail_ = true;
         return *this;
     }
     value = static_cast<int>(number);
-    m_nPos = pos;
+    pos_ = pos;
     return *this;
 }
 
 PositionalScript& PositionalScript::operator>>(std::string& word) {
     if (!SkipBlanks()) return *this;
-    const std::size_t start = m_nPos;
-    while (m_nPos < m_strText.size() && !IsBlank(m_strText[m_nPos])) ++m_nPos;
-    word = m_strText.substr(start, m_nPos - start);
+    const std::size_t start = pos_;
+    while (pos_ < text_.size() && !IsBlank(text_[pos_])) ++pos_;
+    word = text_.substr(start, pos_ - start);
     return *this;
 }
 
 PositionalScript& PositionalScript::ReadLine(std::string& line) {
     if (!SkipBlanks()) return *this;
-    const std::size_t start = m_nPos;
-    while (m_nPos < m_strText.size() && m_strText[m_nPos] != '\n') ++m_nPos;
-    std::size_t end = m_nPos;
-    if (end > start && m_strText[end - 1] == '\r') --end;
-    line = m_strText.substr(start, end - start);
+    const std::size_t start = pos_;
+    while (pos_ < text_.size() && text_[pos_] != '\n') ++pos_;
+    std::size_t end = pos_;
+    if (end > start && text_[end - 1] == '\r') --end;
+    line = text_.substr(start, end - start);
     return *this;
 }

@@ -24,13 +24,13 @@ class PositionalScript {
     // line), without its line end. Fails at the end of the text.
     PositionalScript& ReadLine(std::string& line);
 
-    bool Fail() const { return m_bFail; }
-    explicit operator bool() const { return !m_bFail; }
+    bool Fail() const { return fail_; }
+    explicit operator bool() const { return !fail_; }
 
   private:
     bool SkipBlanks();
 
-    std::string m_strText;
-    std::size_t m_nPos = 0;
-    bool m_bFail = true;
+    std::string text_;
+    std::size_t pos_ = 0;
+    bool fail_ = true;
 };
