@@ -23,16 +23,17 @@ BlockPrefix* PrefixOf(const GfxImage* image) {
     return reinterpret_cast<BlockPrefix*>(bytes - sizeof(BlockPrefix));
 }
 
-struct KindRow {
-    int kind;
-    GfxKindLayout layout;
-};
-constexpr KindRow kKinds[] = {
-    {IMG_DIRECT, {kGfxHeadSize, 0, 0, 2, false}},
-    {IMG_DIRECT_KEY, {kGfxKeyedPixelsOffset, 0, 2, 2, false}},
-    {IMG_RUN_DIRECT, {kGfxKeyedPixelsOffset, 0, 2, 2, true}},
-    {IMG_PALETTE, {kGfxIndicesOffset5, kGfxPaletteOffset5, 0, 1, false}},
-    {IMG_RUN_PALETTE, {kGfxStreamOffset7, kGfxPaletteOffset7, 1, 1, true}},
+// Indexed by kind (the operation table's slots); a kind without data layout has none.
+constexpr GfxKindLayout kNoLayout{0, 0, 0, 0, false};
+constexpr GfxKindLayout kKinds[kGfxKindSlots] = {
+    kNoLayout,
+    {kGfxHeadSize, 0, 0, 2, false},           // 1 IMG_DIRECT
+    {kGfxKeyedPixelsOffset, 0, 2, 2, false},  // 2 IMG_DIRECT_KEY
+    {kGfxKeyedPixelsOffset, 0, 2, 2, true},   // 3 IMG_RUN_DIRECT
+    kNoLayout,
+    {kGfxIndicesOffset5, kGfxPaletteOffset5, 0, 1, false},  // 5 IMG_PALETTE
+    kNoLayout,
+    {kGfxStreamOffset7, kGfxPaletteOffset7, 1, 1, true},  // 7 IMG_RUN_PALETTE
 };
 
 std::uint8_t* Bytes(GfxImage* image) {
@@ -55,9 +56,8 @@ int KeyBytes(const GfxImage* image) {
 }  // namespace
 
 const GfxKindLayout* GfxLayoutOf(int kind) {
-    for (const KindRow& row : kKinds)
-        if (row.kind == kind) return &row.layout;
-    return nullptr;
+    if (kind < 0 || kind >= kGfxKindSlots || kKinds[kind].data == 0) return nullptr;
+    return &kKinds[kind];
 }
 
 void GfxFreeImage(GfxImage* image) {

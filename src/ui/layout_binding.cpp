@@ -145,9 +145,10 @@ bool LayoutLoader::BindRow(int index, const LayoutRow& row, MyGroup& group,
         MyRect rect;
         int frame = 0;
     };
-    auto read = [&](Read& r) {
+    auto read = [&](Read& r, LayoutValues form) {
         r.rect = group_size;
-        switch (o.values) {
+        switch (form) {
+            case LayoutValues::kDefault:
             case LayoutValues::kNone:
                 break;
             case LayoutValues::kRect:
@@ -164,19 +165,21 @@ bool LayoutLoader::BindRow(int index, const LayoutRow& row, MyGroup& group,
                     return false;
                 break;
         }
-        if (o.values != LayoutValues::kFileRectFrame) r.frame = r.rect.Height();
+        if (form != LayoutValues::kFileRectFrame) r.frame = r.rect.Height();
         return true;
     };
 
     // Reads the values of control i of the row (once with a step) and creates it.
-    auto each = [&](auto* first, auto&& create) -> bool {
+    // Text controls read a rectangle by default, picture controls a file and a rectangle.
+    auto each = [&](auto* first, LayoutValues usual, auto&& create) -> bool {
         if (o.count < 1) return fail("count below 1");
+        const LayoutValues form = o.values == LayoutValues::kDefault ? usual : o.values;
         Read r;
         int step = 0;
         for (int i = 0; i < o.count; ++i) {
             if (i == 0 || o.step == LayoutStep::kNone) {
                 if (i > 0 && !values.Start(row.key, o.line + i)) return fail("missing key");
-                if (!read(r)) return short_values();
+                if (!read(r, form)) return short_values();
                 if (i == 0 && o.step != LayoutStep::kNone && !values.Int(step))
                     return short_values();
             }
@@ -221,7 +224,7 @@ bool LayoutLoader::BindRow(int index, const LayoutRow& row, MyGroup& group,
                 return true;
             },
             [&](MyButton* b) {
-                return each(b, [&](MyButton& c, const Read& r) {
+                return each(b, LayoutValues::kFileRect, [&](MyButton& c, const Read& r) {
                     if (o.pic || r.file.empty())
                         return o.pic &&
                                c.CreateFromPic(row.id, &r.rect, nullptr, o.pic, r.frame, o.visible);
@@ -230,7 +233,7 @@ bool LayoutLoader::BindRow(int index, const LayoutRow& row, MyGroup& group,
                 });
             },
             [&](MyToggleButton* b) {
-                return each(b, [&](MyToggleButton& c, const Read& r) {
+                return each(b, LayoutValues::kFileRect, [&](MyToggleButton& c, const Read& r) {
                     if (o.pic || r.file.empty())
                         return o.pic &&
                                c.CreateFromPic(row.id, &r.rect, nullptr, o.pic, r.frame, o.visible);
@@ -239,7 +242,7 @@ bool LayoutLoader::BindRow(int index, const LayoutRow& row, MyGroup& group,
                 });
             },
             [&](MyCheckBox* b) {
-                return each(b, [&](MyCheckBox& c, const Read& r) {
+                return each(b, LayoutValues::kFileRect, [&](MyCheckBox& c, const Read& r) {
                     MyPic* pic = borrowed(r.file);
                     return pic &&
                            c.CreateFromPic(row.id, &r.rect, nullptr, pic, r.frame, o.visible);
@@ -269,7 +272,7 @@ bool LayoutLoader::BindRow(int index, const LayoutRow& row, MyGroup& group,
                 return true;
             },
             [&](MyImage* m) {
-                return each(m, [&](MyImage& c, const Read& r) {
+                return each(m, LayoutValues::kFileRect, [&](MyImage& c, const Read& r) {
                     if (!r.file.empty())
                         return c.CreateFromArchive(row.id, &r.rect, nullptr, archive, r.file,
                                                    nullptr, key, o.visible);
@@ -279,14 +282,14 @@ bool LayoutLoader::BindRow(int index, const LayoutRow& row, MyGroup& group,
                 });
             },
             [&](MyFrameImage* m) {
-                return each(m, [&](MyFrameImage& c, const Read& r) {
+                return each(m, LayoutValues::kFileRect, [&](MyFrameImage& c, const Read& r) {
                     MyPic* pic = borrowed(r.file);
                     return pic &&
                            c.CreateFromPic(row.id, &r.rect, nullptr, pic, r.frame, o.visible);
                 });
             },
             [&](MyNumber* n) {
-                return each(n, [&](MyNumber& c, const Read& r) {
+                return each(n, LayoutValues::kFileRect, [&](MyNumber& c, const Read& r) {
                     MyPic* pic = borrowed(r.file);
                     return pic && c.CreateFromPic(row.id, &r.rect, nullptr, pic, 0, o.spacing,
                                                   o.align, o.visible);
@@ -294,7 +297,7 @@ bool LayoutLoader::BindRow(int index, const LayoutRow& row, MyGroup& group,
             },
             [&](MyLabel* l) {
                 const LayoutText& t = o.text;
-                return each(l, [&](MyLabel& c, const Read& r) {
+                return each(l, LayoutValues::kRect, [&](MyLabel& c, const Read& r) {
                     return c.Create(row.id, &r.rect, nullptr, nullptr, t.text, t.color,
                                     t.back_color, t.font_height, t.font_width, t.keyed, o.visible,
                                     t.spacing);
@@ -302,14 +305,14 @@ bool LayoutLoader::BindRow(int index, const LayoutRow& row, MyGroup& group,
             },
             [&](MyWrapLabel* l) {
                 const LayoutText& t = o.text;
-                return each(l, [&](MyWrapLabel& c, const Read& r) {
+                return each(l, LayoutValues::kRect, [&](MyWrapLabel& c, const Read& r) {
                     return c.Create(row.id, &r.rect, nullptr, nullptr, t.text, t.color,
                                     t.back_color, t.font_height, t.font_width, t.keyed, o.visible);
                 });
             },
             [&](MyLinkLabel* l) {
                 const LayoutText& t = o.text;
-                return each(l, [&](MyLinkLabel& c, const Read& r) {
+                return each(l, LayoutValues::kRect, [&](MyLinkLabel& c, const Read& r) {
                     return c.Create(row.id, &r.rect, nullptr, nullptr, t.text, t.color,
                                     t.hover_color, t.back_color, t.font_height, t.font_width,
                                     t.keyed, o.visible);
@@ -317,18 +320,18 @@ bool LayoutLoader::BindRow(int index, const LayoutRow& row, MyGroup& group,
             },
             [&](MyEdit* e) {
                 const LayoutText& t = o.text;
-                return each(e, [&](MyEdit& c, const Read& r) {
+                return each(e, LayoutValues::kRect, [&](MyEdit& c, const Read& r) {
                     return c.Create(row.id, &r.rect, nullptr, nullptr, t.text, t.color,
                                     t.back_color, t.keyed, o.visible);
                 });
             },
             [&](MyTextList* l) {
-                return each(l, [&](MyTextList& c, const Read& r) {
+                return each(l, LayoutValues::kRect, [&](MyTextList& c, const Read& r) {
                     return c.Create(row.id, &r.rect, nullptr);
                 });
             },
             [&](MyChatList* l) {
-                return each(l, [&](MyChatList& c, const Read& r) {
+                return each(l, LayoutValues::kRect, [&](MyChatList& c, const Read& r) {
                     return c.Create(row.id, &r.rect, nullptr);
                 });
             },

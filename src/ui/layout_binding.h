@@ -13,10 +13,12 @@
 //     };
 //     m_bCreated = CreateFromLayout({path, ScriptForm::kKeyed}, rows);
 // A positional dialog names its rows only for the failure report; they are read in order:
-//     {"info labels", m_Info, 0, {.values = LayoutValues::kRect, .count = 11,
-//                                .step = LayoutStep::kDown, .text = {.color = kYellow}}},
+//     {"info labels", m_Info, 0, {.count = 11, .step = LayoutStep::kDown,
+//                                .text = {.color = kYellow}}},
+//     {"reject", &m_Reject, 1800},   // file x y w h: four frames of height h
 //
 // The values a row reads (LayoutValues), at the key's line or at its n-th plus line:
+//     kDefault       kRect for text controls, kFileRect for picture controls
 //     kRect          x y w h           the control's rectangle in the group
 //     kFile          file              a picture; the control fills the group (0, 0, w, h)
 //     kFileRect      file x y w h      a strip's frame height is h
@@ -66,7 +68,8 @@ struct LayoutScript {
     ScriptSource source = ScriptSource::kArchiveFirst;
 };
 
-enum class LayoutValues { kRect, kFile, kFileRect, kFileRectFrame, kNone };
+// kDefault: kRect for text controls, kFileRect for picture controls.
+enum class LayoutValues { kDefault, kRect, kFile, kFileRect, kFileRectFrame, kNone };
 enum class LayoutStep { kNone, kDown, kRight };
 
 // How the text controls are drawn (colours are Windows colour values 0x00BBGGRR).
@@ -82,7 +85,7 @@ struct LayoutText {
 };
 
 struct LayoutOptions {
-    LayoutValues values = LayoutValues::kFileRect;
+    LayoutValues values = LayoutValues::kDefault;
     // Keyed scripts: 0 reads the key's own line, n the n-th value line after it.
     int line = 0;
     bool visible = true;

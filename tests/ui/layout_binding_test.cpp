@@ -106,10 +106,7 @@ class PositionalDialog : public BaseDialog {
         const LayoutRow rows[] = {
             {"group", LayoutGroup{}},
             {"background", &back, 0, {.values = LayoutValues::kFile}},
-            {"info labels",
-             info,
-             0,
-             {.values = LayoutValues::kRect, .count = 3, .step = LayoutStep::kDown}},
+            {"info labels", info, 0, {.count = 3, .step = LayoutStep::kDown}},
             {"face", &face, 0, {.values = LayoutValues::kRect}},
             {"applicants", &list, 1802, {.positions = 5}},
             {"reject", &reject, 1800},
