@@ -14,6 +14,7 @@
 #include "gfx/gfx_blend.h"
 #include "gfx/gfx_blit.h"
 #include "gfx/gfx_lookup.h"
+#include "gfx/gfx_test_seam.h"
 
 namespace {
 

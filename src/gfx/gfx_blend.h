@@ -7,6 +7,13 @@
 // between components because L[a][x] + L[31 - a][y] <= 31.
 #include <cstdint>
 
+#include "gfx/gfx_color.h"
+
+// Draw and pixel levels run 0..31; the highest copies the source as it is.
+inline constexpr int kGfxLevelMax = 31;
+// The level field of a blended run pixel's level byte.
+inline constexpr std::uint8_t kGfxLevelMask = 0x1F;
+
 struct GfxBlendTable {
     std::uint8_t level[32][32];
     std::uint16_t scaled[32][32768];
@@ -19,6 +26,6 @@ const GfxBlendTable& GfxBlendTables();
 // table is never indexed outside its range, whatever the pixels hold.
 inline std::uint16_t GfxBlendPixel(const GfxBlendTable& t, int level, std::uint16_t src,
                                    std::uint16_t dst) {
-    return static_cast<std::uint16_t>(t.scaled[level][src & 0x7FFF] +
-                                      t.scaled[31 - level][dst & 0x7FFF]);
+    return static_cast<std::uint16_t>(t.scaled[level][src & kGfxColorBits] +
+                                      t.scaled[kGfxLevelMax - level][dst & kGfxColorBits]);
 }

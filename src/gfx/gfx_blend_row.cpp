@@ -1,4 +1,5 @@
 #include "gfx/gfx_blend_row.h"
+#include "gfx/gfx_test_seam.h"
 
 #include <atomic>
 
@@ -15,10 +16,10 @@ template <bool kReverse>
 void BlendRowTable(std::uint16_t* dst, const std::uint16_t* src, int n, int level) {
     const GfxBlendTable& t = GfxBlendTables();
     const std::uint16_t* sa = t.scaled[level];
-    const std::uint16_t* sb = t.scaled[31 - level];
+    const std::uint16_t* sb = t.scaled[kGfxLevelMax - level];
     for (int i = 0; i < n; ++i) {
         const std::uint16_t s = kReverse ? src[-i] : src[i];
-        dst[i] = static_cast<std::uint16_t>(sa[s & 0x7FFF] + sb[dst[i] & 0x7FFF]);
+        dst[i] = static_cast<std::uint16_t>(sa[s & kGfxColorBits] + sb[dst[i] & kGfxColorBits]);
     }
 }
 
@@ -34,7 +35,7 @@ inline __m128i Level8(__m128i x, __m128i k) {
 // Eight pixels of T[a][s] + T[31 - a][d], ks = 2a, kd = 2(31 - a). The components are
 // taken apart, so bit 15 of either pixel is dropped as the table's mask drops it.
 inline __m128i Blend8(__m128i s, __m128i d, __m128i ks, __m128i kd) {
-    const __m128i m = _mm_set1_epi16(31);
+    const __m128i m = _mm_set1_epi16(kGfxComponentMask);
     const __m128i b =
         _mm_add_epi16(Level8(_mm_and_si128(s, m), ks), Level8(_mm_and_si128(d, m), kd));
     const __m128i g = _mm_add_epi16(Level8(_mm_and_si128(_mm_srli_epi16(s, 5), m), ks),
@@ -73,7 +74,7 @@ inline void BlendTail8(std::uint16_t* dst, const std::uint16_t* src, int n, __m1
 template <bool kReverse>
 inline void BlendRowSse2(std::uint16_t* dst, const std::uint16_t* src, int n, int level) {
     const __m128i ks = _mm_set1_epi16(static_cast<short>(2 * level));
-    const __m128i kd = _mm_set1_epi16(static_cast<short>(2 * (31 - level)));
+    const __m128i kd = _mm_set1_epi16(static_cast<short>(2 * (kGfxLevelMax - level)));
     int i = 0;
     for (; i + 8 <= n; i += 8) {
         const __m128i s = kReverse ? Reverse8(Load8(src - i - 7)) : Load8(src + i);
@@ -90,7 +91,7 @@ GFX_AVX2 inline __m256i Level16(__m256i x, __m256i k) {
 }
 
 GFX_AVX2 inline __m256i Blend16(__m256i s, __m256i d, __m256i ks, __m256i kd) {
-    const __m256i m = _mm256_set1_epi16(31);
+    const __m256i m = _mm256_set1_epi16(kGfxComponentMask);
     const __m256i b =
         _mm256_add_epi16(Level16(_mm256_and_si256(s, m), ks), Level16(_mm256_and_si256(d, m), kd));
     const __m256i g = _mm256_add_epi16(Level16(_mm256_and_si256(_mm256_srli_epi16(s, 5), m), ks),
@@ -109,7 +110,7 @@ GFX_AVX2 inline __m256i Reverse16(__m256i v) {
 template <bool kReverse>
 GFX_AVX2 void BlendRowAvx2(std::uint16_t* dst, const std::uint16_t* src, int n, int level) {
     const __m256i ks = _mm256_set1_epi16(static_cast<short>(2 * level));
-    const __m256i kd = _mm256_set1_epi16(static_cast<short>(2 * (31 - level)));
+    const __m256i kd = _mm256_set1_epi16(static_cast<short>(2 * (kGfxLevelMax - level)));
     int i = 0;
     for (; i + 16 <= n; i += 16) {
         const __m256i s =

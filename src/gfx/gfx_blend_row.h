@@ -20,7 +20,3 @@ enum GfxBlendForm { kGfxBlendTable, kGfxBlendSse2, kGfxBlendAvx2, kGfxBlendBest 
 
 // Whether the processor can run a form.
 bool GfxBlendFormAvailable(GfxBlendForm form);
-
-// Chooses the form GfxBlendRow uses (tests check each one against the tables); a form the
-// processor lacks falls back to the table form. Returns the previous form.
-GfxBlendForm GfxSetBlendForm(GfxBlendForm form);

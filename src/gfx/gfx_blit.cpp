@@ -47,7 +47,7 @@ void GfxBlit(const GfxImage* image, std::uint16_t* dst, int dst_pitch, int dst_w
     args.w = static_cast<int>(cw);
     args.h = static_cast<int>(ch);
     args.level = level;
-    args.mirror = (flags & 1) != 0;
-    args.flip = (flags & 2) != 0;
+    args.mirror = (flags & GFX_MIRROR) != 0;
+    args.flip = (flags & GFX_FLIP) != 0;
     ops->draw(image, args);
 }

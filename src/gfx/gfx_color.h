@@ -7,6 +7,12 @@
 //                           before GfxToScreenFormat)
 #include <cstdint>
 
+// The fifteen colour bits of a screen-format pixel; masking with it keeps any pixel value
+// inside the blend tables.
+inline constexpr std::uint16_t kGfxColorBits = 0x7FFF;
+// One five-bit colour component (0..31).
+inline constexpr std::uint16_t kGfxComponentMask = 0x1F;
+
 // Windows colour value 0x00BBGGRR to the screen format.
 constexpr std::uint16_t GfxColorToRGB555(std::uint32_t color) {
     const std::uint32_t r = color & 0xFF, g = (color >> 8) & 0xFF, b = (color >> 16) & 0xFF;

@@ -16,20 +16,20 @@ struct Blend {
     const std::uint16_t* src;
     const std::uint16_t* dst;
     std::uint16_t operator()(std::uint16_t s, std::uint16_t d) const {
-        return static_cast<std::uint16_t>(src[s & 0x7FFF] + dst[d & 0x7FFF]);
+        return static_cast<std::uint16_t>(src[s & kGfxColorBits] + dst[d & kGfxColorBits]);
     }
 };
 
 Blend BlendAt(int level) {
     const GfxBlendTable& t = GfxBlendTables();
-    return Blend{t.scaled[level], t.scaled[31 - level]};
+    return Blend{t.scaled[level], t.scaled[kGfxLevelMax - level]};
 }
 
 // The same when the source colours come already scaled to the level (a scaled palette).
 struct BlendScaled {
     const std::uint16_t* dst;
     std::uint16_t operator()(std::uint16_t s, std::uint16_t d) const {
-        return static_cast<std::uint16_t>(s + dst[d & 0x7FFF]);
+        return static_cast<std::uint16_t>(s + dst[d & kGfxColorBits]);
     }
 };
 
@@ -72,19 +72,10 @@ void Rows(const Src* pixels, int width, int height, const GfxDrawArgs& a, Src ke
 template <bool kKeyed, typename Src, typename Color>
 void Dispatch(const Src* pixels, int width, int height, const GfxDrawArgs& a, Src key,
               Color color) {
-    const bool copy = a.level >= 31;
-    const Blend none{nullptr, nullptr};
-    if (a.mirror) {
-        if (copy)
-            Rows<true, true, kKeyed>(pixels, width, height, a, key, color, none);
-        else
-            Rows<true, false, kKeyed>(pixels, width, height, a, key, color, BlendAt(a.level));
-    } else {
-        if (copy)
-            Rows<false, true, kKeyed>(pixels, width, height, a, key, color, none);
-        else
-            Rows<false, false, kKeyed>(pixels, width, height, a, key, color, BlendAt(a.level));
-    }
+    GfxDispatchMirrorCopy(a, [&]<bool kMirror, bool kCopy>() {
+        const Blend blend = kCopy ? Blend{nullptr, nullptr} : BlendAt(a.level);
+        Rows<kMirror, kCopy, kKeyed>(pixels, width, height, a, key, color, blend);
+    });
 }
 
 struct Same {
@@ -109,7 +100,7 @@ void GfxDrawDirectKey(const GfxImage* image, const GfxDrawArgs& args) {
 void GfxDrawPalette(const GfxImage* image, const GfxDrawArgs& args) {
     const std::uint8_t* indices = GfxIndices(image);
     const std::uint16_t* palette = GfxPalette(image);
-    if (args.level >= 31) {
+    if (args.level >= kGfxLevelMax) {
         Dispatch<false>(indices, image->width, image->height, args, std::uint8_t{0},
                         Lookup{palette});
         return;
@@ -119,8 +110,8 @@ void GfxDrawPalette(const GfxImage* image, const GfxDrawArgs& args) {
     const GfxBlendTable& t = GfxBlendTables();
     std::uint16_t scaled[kGfxPaletteEntries];
     for (int i = 0; i < kGfxPaletteEntries; ++i)
-        scaled[i] = t.scaled[args.level][palette[i] & 0x7FFF];
-    const BlendScaled blend{t.scaled[31 - args.level]};
+        scaled[i] = t.scaled[args.level][palette[i] & kGfxColorBits];
+    const BlendScaled blend{t.scaled[kGfxLevelMax - args.level]};
     if (args.mirror)
         Rows<true, false, false>(indices, image->width, image->height, args, std::uint8_t{0},
                                  Lookup{scaled}, blend);

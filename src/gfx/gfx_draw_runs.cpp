@@ -21,9 +21,9 @@ struct Cursor {
     int left = 0;
 
     void Head() {
-        const std::uint8_t h = *pos++;
-        type = h & 0xC0;
-        left = (h & 0x3F) + 1;
+        const GfxRunHead h = GfxDecodeRunHead(*pos++);
+        type = h.type;
+        left = h.count;
     }
 };
 
@@ -52,27 +52,16 @@ struct ColorPixels {
     }
     std::uint16_t Color(std::uint16_t raw) const { return raw; }
     std::uint16_t Scaled(std::uint16_t raw, const std::uint16_t* level_row) const {
-        return level_row[raw & 0x7FFF];
+        return level_row[raw & kGfxColorBits];
     }
     bool IsKey(std::uint16_t raw) const { return raw == key; }
 };
-
-int DataBytes(std::uint8_t type, int pixel_bytes) {
-    switch (type) {
-        case RUN_CLEAR:
-            return 0;
-        case RUN_BLEND:
-            return pixel_bytes + 1;
-        default:
-            return pixel_bytes;
-    }
-}
 
 void Skip(Cursor& c, long n, int pixel_bytes) {
     while (n > 0) {
         if (c.left == 0) c.Head();
         const int k = static_cast<int>(std::min<long>(c.left, n));
-        c.pos += static_cast<long>(k) * DataBytes(c.type, pixel_bytes);
+        c.pos += static_cast<long>(k) * GfxRunDataBytes(c.type, pixel_bytes);
         c.left -= k;
         n -= k;
     }
@@ -84,7 +73,7 @@ template <bool kMirror, bool kCopy, typename Px>
 void Take(Cursor& c, std::uint16_t* d, int n, const Px& px, int level, const GfxBlendTable& t) {
     constexpr int step = kMirror ? -1 : 1;
     const std::uint16_t* sa = t.scaled[level];
-    const std::uint16_t* sb = t.scaled[31 - level];
+    const std::uint16_t* sb = t.scaled[kGfxLevelMax - level];
     const std::uint8_t* lv = t.level[level];
     while (n > 0) {
         if (c.left == 0) c.Head();
@@ -106,7 +95,8 @@ void Take(Cursor& c, std::uint16_t* d, int n, const Px& px, int level, const Gfx
                 } else {
                     GfxSpan<kMirror, true>(d, k, [&](int i, std::uint16_t old) {
                         const auto raw = px.Raw(p + i * Px::kBytes);
-                        return static_cast<std::uint16_t>(px.Scaled(raw, sa) + sb[old & 0x7FFF]);
+                        return static_cast<std::uint16_t>(px.Scaled(raw, sa) +
+                                                          sb[old & kGfxColorBits]);
                     });
                 }
                 break;
@@ -114,9 +104,11 @@ void Take(Cursor& c, std::uint16_t* d, int n, const Px& px, int level, const Gfx
                 GfxSpan<kMirror, true>(d, k, [&](int i, std::uint16_t old) {
                     const std::uint8_t* q = p + i * (Px::kBytes + 1);
                     const std::uint16_t col = px.Color(px.Raw(q));
-                    const int l = kCopy ? (q[Px::kBytes] & 0x1F) : lv[q[Px::kBytes] & 0x1F];
-                    return static_cast<std::uint16_t>(t.scaled[l][col & 0x7FFF] +
-                                                      t.scaled[31 - l][old & 0x7FFF]);
+                    const int l =
+                        kCopy ? (q[Px::kBytes] & kGfxLevelMask) : lv[q[Px::kBytes] & kGfxLevelMask];
+                    return static_cast<std::uint16_t>(
+                        t.scaled[l][col & kGfxColorBits] +
+                        t.scaled[kGfxLevelMax - l][old & kGfxColorBits]);
                 });
                 break;
             default:  // RUN_KEYED
@@ -124,11 +116,11 @@ void Take(Cursor& c, std::uint16_t* d, int n, const Px& px, int level, const Gfx
                     const auto raw = px.Raw(p + i * Px::kBytes);
                     if (px.IsKey(raw)) return old;
                     if constexpr (kCopy) return px.Color(raw);
-                    return static_cast<std::uint16_t>(px.Scaled(raw, sa) + sb[old & 0x7FFF]);
+                    return static_cast<std::uint16_t>(px.Scaled(raw, sa) + sb[old & kGfxColorBits]);
                 });
                 break;
         }
-        c.pos += static_cast<long>(k) * DataBytes(c.type, Px::kBytes);
+        c.pos += static_cast<long>(k) * GfxRunDataBytes(c.type, Px::kBytes);
         c.left -= k;
         d += k * step;
         n -= k;
@@ -143,14 +135,15 @@ void DrawStream(const std::uint8_t* stream, int width, int height, const GfxDraw
     std::uint16_t scaled[256];
     if constexpr (!kCopy && Px::kBytes == 1) {
         const std::uint16_t* row = t.scaled[a.level];
-        for (int i = 0; i < 256; ++i) scaled[i] = row[px.palette[i] & 0x7FFF];
+        for (int i = 0; i < 256; ++i) scaled[i] = row[px.palette[i] & kGfxColorBits];
         px.scaled = scaled;
     }
     Cursor c{stream};
     // Rows are read top to bottom from the first row drawn; flipped, they go upward.
-    const int first_row = a.flip ? height - a.sy - a.h : a.sy;
-    const long stride = a.flip ? -a.dst_stride : a.dst_stride;
-    std::uint16_t* row = a.flip ? a.dst + (a.h - 1) * a.dst_stride : a.dst;
+    const GfxStoredRows rows = GfxStoredRowsOf(a, height);
+    const int first_row = rows.first;
+    const long stride = rows.stride;
+    std::uint16_t* row = rows.dst;
     const int lead = kMirror ? width - a.sx - a.w : a.sx;
     const int tail = width - lead - a.w;
     Skip(c, static_cast<long>(first_row) * width + lead, Px::kBytes);
@@ -163,18 +156,9 @@ void DrawStream(const std::uint8_t* stream, int width, int height, const GfxDraw
 template <typename Px>
 void Dispatch(const std::uint8_t* stream, int width, int height, const GfxDrawArgs& a,
               const Px& px) {
-    const bool copy = a.level >= 31;
-    if (a.mirror) {
-        if (copy)
-            DrawStream<true, true>(stream, width, height, a, px);
-        else
-            DrawStream<true, false>(stream, width, height, a, px);
-    } else {
-        if (copy)
-            DrawStream<false, true>(stream, width, height, a, px);
-        else
-            DrawStream<false, false>(stream, width, height, a, px);
-    }
+    GfxDispatchMirrorCopy(a, [&]<bool kMirror, bool kCopy>() {
+        DrawStream<kMirror, kCopy>(stream, width, height, a, px);
+    });
 }
 
 // Rows of a cached draw whose destination is asked for ahead of the copy, and the widest
@@ -194,7 +178,8 @@ inline void Blended(const GfxRunCache& c, const GfxCacheSpan& s, int first, int 
     for (int k = 0; k < n; ++k) {
         std::uint16_t& o = kMirror ? row[end - 1 - (x + k)] : row[x + k - lead];
         const int l = kCopy ? lev[k] : lv[lev[k]];
-        o = static_cast<std::uint16_t>(t.scaled[l][col[k] & 0x7FFF] + t.scaled[31 - l][o & 0x7FFF]);
+        o = static_cast<std::uint16_t>(t.scaled[l][col[k] & kGfxColorBits] +
+                                       t.scaled[kGfxLevelMax - l][o & kGfxColorBits]);
     }
 }
 
@@ -204,13 +189,14 @@ template <bool kMirror, bool kCopy, bool kCut>
 void DrawCached(const GfxRunCache& c, const GfxDrawArgs& a) {
     const GfxBlendTable& t = GfxBlendTables();
     const std::uint8_t* lv = t.level[a.level];
-    const std::uint32_t* row_first = c.row_first + (a.flip ? c.height - a.sy - a.h : a.sy);
+    const GfxStoredRows rows = GfxStoredRowsOf(a, c.height);
+    const std::uint32_t* row_first = c.row_first + rows.first;
     const GfxCacheSpan* spans = c.spans;
     const std::uint16_t* opaque = c.opaque;
     // Mirrored copies read the reversed colours forwards when they can be had.
     const std::uint16_t* reversed = kMirror && kCopy ? GfxRunCacheReversed(c) : nullptr;
-    const long stride = a.flip ? -a.dst_stride : a.dst_stride;
-    std::uint16_t* row = a.flip ? a.dst + (a.h - 1) * a.dst_stride : a.dst;
+    const long stride = rows.stride;
+    std::uint16_t* row = rows.dst;
     const int w = a.w, h = a.h, level = a.level;
     // Stored columns lead .. end - 1 are drawn to row[x - lead]; mirrored, column x goes to
     // row[end - 1 - x].
@@ -252,15 +238,16 @@ void DrawCached(const GfxRunCache& c, const GfxDrawArgs& a) {
 // The common draw: whole rows copied, no stretch with its own levels. Mirrored, the
 // stretches are read from the reversed colours. False when the draw is not of that form.
 bool CopyWholeRows(const GfxRunCache& c, const GfxDrawArgs& a) {
-    if (a.level < 31 || a.sx != 0 || a.w != c.width || c.blend_count != 0) return false;
+    if (a.level < kGfxLevelMax || a.sx != 0 || a.w != c.width || c.blend_count != 0) return false;
     const std::uint16_t* colors = a.mirror ? GfxRunCacheReversed(c) : c.opaque;
     if (!colors) return c.opaque_count == 0;  // nothing to draw, or no reversed copy
     GfxSpanCopy job;
-    job.row_first = c.row_first + (a.flip ? c.height - a.sy - a.h : a.sy);
+    const GfxStoredRows rows = GfxStoredRowsOf(a, c.height);
+    job.row_first = c.row_first + rows.first;
     job.spans = c.spans;
     job.colors = colors;
-    job.stride = a.flip ? -a.dst_stride : a.dst_stride;
-    job.row = a.flip ? a.dst + (a.h - 1) * a.dst_stride : a.dst;
+    job.stride = rows.stride;
+    job.row = rows.dst;
     job.rows = a.h;
     job.mirror_width = a.mirror ? c.width : 0;
     GfxCopySpans(job);
@@ -277,18 +264,8 @@ void DrawCachedCut(const GfxRunCache& c, const GfxDrawArgs& a) {
 
 void DispatchCached(const GfxRunCache& c, const GfxDrawArgs& a) {
     if (CopyWholeRows(c, a)) return;
-    const bool copy = a.level >= 31;
-    if (a.mirror) {
-        if (copy)
-            DrawCachedCut<true, true>(c, a);
-        else
-            DrawCachedCut<true, false>(c, a);
-    } else {
-        if (copy)
-            DrawCachedCut<false, true>(c, a);
-        else
-            DrawCachedCut<false, false>(c, a);
-    }
+    GfxDispatchMirrorCopy(a,
+                          [&]<bool kMirror, bool kCopy>() { DrawCachedCut<kMirror, kCopy>(c, a); });
 }
 
 }  // namespace

@@ -23,10 +23,18 @@ BlockPrefix* PrefixOf(const GfxImage* image) {
     return reinterpret_cast<BlockPrefix*>(bytes - sizeof(BlockPrefix));
 }
 
-bool IsKnownKind(int kind) {
-    return kind == IMG_DIRECT || kind == IMG_DIRECT_KEY || kind == IMG_RUN_DIRECT ||
-           kind == IMG_PALETTE || kind == IMG_RUN_PALETTE;
-}
+// Indexed by kind (the operation table's slots); a kind without data layout has none.
+constexpr GfxKindLayout kNoLayout{0, 0, 0, 0, false};
+constexpr GfxKindLayout kKinds[kGfxKindSlots] = {
+    kNoLayout,
+    {kGfxHeadSize, 0, 0, 2, false},           // 1 IMG_DIRECT
+    {kGfxKeyedPixelsOffset, 0, 2, 2, false},  // 2 IMG_DIRECT_KEY
+    {kGfxKeyedPixelsOffset, 0, 2, 2, true},   // 3 IMG_RUN_DIRECT
+    kNoLayout,
+    {kGfxIndicesOffset5, kGfxPaletteOffset5, 0, 1, false},  // 5 IMG_PALETTE
+    kNoLayout,
+    {kGfxStreamOffset7, kGfxPaletteOffset7, 1, 1, true},  // 7 IMG_RUN_PALETTE
+};
 
 std::uint8_t* Bytes(GfxImage* image) {
     return reinterpret_cast<std::uint8_t*>(image);
@@ -35,11 +43,22 @@ const std::uint8_t* Bytes(const GfxImage* image) {
     return reinterpret_cast<const std::uint8_t*>(image);
 }
 
-bool Is(const GfxImage* image, int kind) {
-    return image && image->kind == kind;
+// The layout of an image's kind, or null for a null image or an unknown kind.
+const GfxKindLayout* LayoutOf(const GfxImage* image) {
+    return image ? GfxLayoutOf(image->kind) : nullptr;
+}
+
+int KeyBytes(const GfxImage* image) {
+    const GfxKindLayout* layout = LayoutOf(image);
+    return layout ? layout->key_bytes : 0;
 }
 
 }  // namespace
+
+const GfxKindLayout* GfxLayoutOf(int kind) {
+    if (kind < 0 || kind >= kGfxKindSlots || kKinds[kind].data == 0) return nullptr;
+    return &kKinds[kind];
+}
 
 void GfxFreeImage(GfxImage* image) {
     if (!image) return;
@@ -69,33 +88,12 @@ void GfxToScreenFormat(GfxImage* image) {
 }
 
 std::size_t GfxBlockSize(int kind, int width, int height, std::size_t stream_length) {
-    if (!IsKnownKind(kind) || width < 0 || height < 0 || width > 0xFFFF || height > 0xFFFF)
-        return 0;
+    const GfxKindLayout* layout = GfxLayoutOf(kind);
+    if (!layout || width < 0 || height < 0 || width > 0xFFFF || height > 0xFFFF) return 0;
     const std::size_t limit = static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max());
     const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-    std::size_t head = 0, data = 0;
-    switch (kind) {
-        case IMG_DIRECT:
-            head = kGfxHeadSize;
-            data = 2 * pixels;
-            break;
-        case IMG_DIRECT_KEY:
-            head = kGfxKeyedPixelsOffset;
-            data = 2 * pixels;
-            break;
-        case IMG_RUN_DIRECT:
-            head = kGfxKeyedPixelsOffset;
-            data = stream_length;
-            break;
-        case IMG_PALETTE:
-            head = kGfxIndicesOffset5;
-            data = pixels;
-            break;
-        case IMG_RUN_PALETTE:
-            head = kGfxStreamOffset7;
-            data = stream_length;
-            break;
-    }
+    const std::size_t head = layout->data;
+    const std::size_t data = layout->runs ? stream_length : layout->pixel_bytes * pixels;
     if (data > limit - head) return 0;
     return head + data;
 }
@@ -103,8 +101,9 @@ std::size_t GfxBlockSize(int kind, int width, int height, std::size_t stream_len
 GfxImagePtr GfxCreateImage(int kind, int width, int height, std::size_t stream_length) {
     const std::size_t size = GfxBlockSize(kind, width, height, stream_length);
     if (size == 0) return nullptr;
-    if ((kind == IMG_DIRECT || kind == IMG_DIRECT_KEY) && (width == 0 || height == 0))
-        return nullptr;
+    // Plain pixel kinds have no empty form (only the run and palette kinds do).
+    const GfxKindLayout* layout = GfxLayoutOf(kind);
+    if (!layout->runs && !layout->palette && (width == 0 || height == 0)) return nullptr;
     void* block = std::calloc(1, sizeof(BlockPrefix) + size);
     if (!block) return nullptr;
     GfxImagePtr image(
@@ -118,69 +117,64 @@ GfxImagePtr GfxCreateImage(int kind, int width, int height, std::size_t stream_l
 std::size_t GfxImageSize(const GfxImage* image) {
     if (!GfxOpsOf(image)) return 0;
     const long pixels = static_cast<long>(image->width) * image->height;
+    const GfxKindLayout* layout = LayoutOf(image);
     std::size_t stream = 0;
-    if (image->kind == IMG_RUN_DIRECT)
-        stream = GfxRunStreamLength(GfxRunStream(image), SIZE_MAX, pixels, 2);
-    else if (image->kind == IMG_RUN_PALETTE)
-        stream = GfxRunStreamLength(GfxRunStream(image), SIZE_MAX, pixels, 1);
+    if (layout->runs)
+        stream = GfxRunStreamLength(GfxRunStream(image), SIZE_MAX, pixels, layout->pixel_bytes);
     return GfxBlockSize(image->kind, image->width, image->height, stream);
 }
 
 std::uint16_t* GfxPixels(GfxImage* image) {
-    if (Is(image, IMG_DIRECT)) return reinterpret_cast<std::uint16_t*>(Bytes(image) + kGfxHeadSize);
-    if (Is(image, IMG_DIRECT_KEY))
-        return reinterpret_cast<std::uint16_t*>(Bytes(image) + kGfxKeyedPixelsOffset);
-    return nullptr;
+    const GfxKindLayout* layout = LayoutOf(image);
+    if (!layout || layout->runs || layout->palette) return nullptr;
+    return reinterpret_cast<std::uint16_t*>(Bytes(image) + layout->data);
 }
 const std::uint16_t* GfxPixels(const GfxImage* image) {
     return GfxPixels(const_cast<GfxImage*>(image));
 }
 
 std::uint16_t* GfxPalette(GfxImage* image) {
-    if (Is(image, IMG_PALETTE))
-        return reinterpret_cast<std::uint16_t*>(Bytes(image) + kGfxPaletteOffset5);
-    if (Is(image, IMG_RUN_PALETTE))
-        return reinterpret_cast<std::uint16_t*>(Bytes(image) + kGfxPaletteOffset7);
-    return nullptr;
+    const GfxKindLayout* layout = LayoutOf(image);
+    if (!layout || !layout->palette) return nullptr;
+    return reinterpret_cast<std::uint16_t*>(Bytes(image) + layout->palette);
 }
 const std::uint16_t* GfxPalette(const GfxImage* image) {
     return GfxPalette(const_cast<GfxImage*>(image));
 }
 
 std::uint8_t* GfxIndices(GfxImage* image) {
-    return Is(image, IMG_PALETTE) ? Bytes(image) + kGfxIndicesOffset5 : nullptr;
+    const GfxKindLayout* layout = LayoutOf(image);
+    return layout && !layout->runs && layout->palette ? Bytes(image) + layout->data : nullptr;
 }
 const std::uint8_t* GfxIndices(const GfxImage* image) {
     return GfxIndices(const_cast<GfxImage*>(image));
 }
 
 const std::uint8_t* GfxRunStream(const GfxImage* image) {
-    if (Is(image, IMG_RUN_DIRECT)) return Bytes(image) + kGfxKeyedPixelsOffset;
-    if (Is(image, IMG_RUN_PALETTE)) return Bytes(image) + kGfxStreamOffset7;
-    return nullptr;
+    const GfxKindLayout* layout = LayoutOf(image);
+    return layout && layout->runs ? Bytes(image) + layout->data : nullptr;
 }
 std::uint8_t* GfxRunStream(GfxImage* image) {
     // The caller may change the stream: what was derived from it goes.
-    if (Is(image, IMG_RUN_PALETTE)) GfxDropRunCache(image);
+    if (image && image->kind == IMG_RUN_PALETTE) GfxDropRunCache(image);
     return const_cast<std::uint8_t*>(GfxRunStream(static_cast<const GfxImage*>(image)));
 }
 
 std::uint16_t GfxKeyColor(const GfxImage* image) {
-    if (!Is(image, IMG_DIRECT_KEY) && !Is(image, IMG_RUN_DIRECT)) return 0;
+    if (KeyBytes(image) != 2) return 0;
     std::uint16_t key;
     std::memcpy(&key, Bytes(image) + kGfxHeadSize, 2);
     return key;
 }
 
 void GfxSetKeyColor(GfxImage* image, std::uint16_t key) {
-    if (Is(image, IMG_DIRECT_KEY) || Is(image, IMG_RUN_DIRECT))
-        std::memcpy(Bytes(image) + kGfxHeadSize, &key, 2);
+    if (KeyBytes(image) == 2) std::memcpy(Bytes(image) + kGfxHeadSize, &key, 2);
 }
 
 std::uint8_t GfxKeyIndex(const GfxImage* image) {
-    return Is(image, IMG_RUN_PALETTE) ? Bytes(image)[kGfxHeadSize] : 0;
+    return KeyBytes(image) == 1 ? Bytes(image)[kGfxHeadSize] : 0;
 }
 
 void GfxSetKeyIndex(GfxImage* image, std::uint8_t key) {
-    if (Is(image, IMG_RUN_PALETTE)) Bytes(image)[kGfxHeadSize] = key;
+    if (KeyBytes(image) == 1) Bytes(image)[kGfxHeadSize] = key;
 }

@@ -43,6 +43,18 @@ inline constexpr std::size_t kGfxPaletteOffset7 = 8;     // kind 7
 inline constexpr std::size_t kGfxStreamOffset7 = 520;    // kind 7
 inline constexpr int kGfxPaletteEntries = 256;
 
+// Where each kind keeps its data behind the head, as the table above says.
+struct GfxKindLayout {
+    std::uint16_t data;        // offset of the pixels, indices or run stream
+    std::uint16_t palette;     // offset of the palette; 0: the kind has none
+    std::uint8_t key_bytes;    // at offset 6: 0 no key, 1 key index (and spare), 2 key colour
+    std::uint8_t pixel_bytes;  // bytes of one stored pixel (run kinds: of one run pixel)
+    bool runs;                 // the data is a run stream
+};
+
+// The layout of a kind, or null for a kind that does not exist.
+const GfxKindLayout* GfxLayoutOf(int kind);
+
 // Releases a block and its drawing cache; a null image is ignored. Blocks come from
 // GfxCreateImage only: each carries a hidden slot in front of it for the drawing cache
 // of the run-palette kind (gfx_run_cache.h).

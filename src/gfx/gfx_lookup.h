@@ -9,7 +9,3 @@ void GfxLookupRow(std::uint16_t* out, const std::uint8_t* indices, int n,
 
 // Below this many pixels the plain loop is used.
 inline constexpr int kGfxWideLookupMin = 32;
-
-// Whether the wide form is used (on by default where the processor has it). Tests switch
-// it off to check the plain form too; returns the previous setting.
-bool GfxSetWideLookup(bool enabled);

@@ -45,13 +45,11 @@ void ToScreenRunDirect(GfxImage* image) {
     std::uint8_t* p = GfxRunStream(image);
     long pixels = static_cast<long>(PixelCount(image));
     while (pixels > 0) {
-        const std::uint8_t head = *p++;
-        const std::uint8_t type = head & 0xC0;
-        const int count = (head & 0x3F) + 1;
-        pixels -= count;
-        if (type == RUN_CLEAR) continue;
-        const int bytes = type == RUN_BLEND ? 3 : 2;
-        for (int i = 0; i < count; ++i, p += bytes) {
+        const GfxRunHead head = GfxDecodeRunHead(*p++);
+        pixels -= head.count;
+        const int bytes = GfxRunDataBytes(head.type, 2);
+        if (bytes == 0) continue;
+        for (int i = 0; i < head.count; ++i, p += bytes) {
             const std::uint16_t c = GfxWideToRGB555(static_cast<std::uint16_t>(p[0] | (p[1] << 8)));
             p[0] = static_cast<std::uint8_t>(c);
             p[1] = static_cast<std::uint8_t>(c >> 8);

@@ -1,9 +1,11 @@
 #include "gfx/gfx_run_cache.h"
+#include "gfx/gfx_test_seam.h"
 
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
 
+#include "gfx/gfx_blend.h"
 #include "gfx/gfx_image_block.h"
 #include "gfx/gfx_runs.h"
 
@@ -38,9 +40,9 @@ void Scan(const GfxImage* image, Counts& n, const Out& out) {
         int open = -1;  // type of the stretch being extended: -1 none, 0 opaque, 1 blended
         for (int x = 0; x < width; ++x) {
             if (left == 0) {
-                type = *p & 0xC0;
-                left = (*p & 0x3F) + 1;
-                ++p;
+                const GfxRunHead head = GfxDecodeRunHead(*p++);
+                type = head.type;
+                left = head.count;
             }
             --left;
             int kind = -1;
@@ -54,7 +56,7 @@ void Scan(const GfxImage* image, Counts& n, const Out& out) {
                     break;
                 case RUN_BLEND:
                     index = p[0];
-                    level = p[1] & 0x1F;
+                    level = p[1] & kGfxLevelMask;
                     p += 2;
                     kind = 1;
                     break;

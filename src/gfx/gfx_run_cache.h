@@ -50,7 +50,3 @@ const GfxRunCache* GfxRunCacheOf(const GfxImage* image);
 
 // Frees the cache of an image, if it has one.
 void GfxDropRunCache(const GfxImage* image);
-
-// Whether GfxRunCacheOf makes caches (on by default). Tests switch it off to check the
-// stream-walking draw too; returns the previous setting.
-bool GfxSetRunCache(bool enabled);

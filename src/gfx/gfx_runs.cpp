@@ -14,9 +14,7 @@ class RunWriter {
         if (out_) out_[length_] = b;
         ++length_;
     }
-    void Header(std::uint8_t type, int count) {
-        Byte(static_cast<std::uint8_t>(type | (count - 1)));
-    }
+    void Header(std::uint8_t type, int count) { Byte(GfxEncodeRunHead(type, count)); }
     std::size_t Length() const { return length_; }
 
   private:
@@ -244,12 +242,9 @@ std::size_t GfxRunStreamLength(const std::uint8_t* stream, std::size_t limit, lo
     std::size_t pos = 0;
     while (pixels > 0) {
         if (pos >= limit) return 0;
-        const std::uint8_t head = stream[pos++];
-        const int count = (head & 0x3F) + 1;
-        const std::uint8_t type = head & 0xC0;
-        const int per = type == RUN_CLEAR ? 0 : type == RUN_BLEND ? pixel_bytes + 1 : pixel_bytes;
-        pos += static_cast<std::size_t>(count) * per;
-        pixels -= count;
+        const GfxRunHead head = GfxDecodeRunHead(stream[pos++]);
+        pos += static_cast<std::size_t>(head.count) * GfxRunDataBytes(head.type, pixel_bytes);
+        pixels -= head.count;
     }
     if (pos > limit) return 0;
     return pos;

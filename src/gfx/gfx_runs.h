@@ -18,6 +18,25 @@ inline constexpr std::uint8_t RUN_OPAQUE = 0x40;
 inline constexpr std::uint8_t RUN_BLEND = 0x80;
 inline constexpr std::uint8_t RUN_KEYED = 0xC0;
 inline constexpr int kRunMaxPixels = 64;
+inline constexpr std::uint8_t kRunTypeMask = 0xC0;
+inline constexpr std::uint8_t kRunCountMask = 0x3F;
+
+// A run header: its type and its pixel count (1..64).
+struct GfxRunHead {
+    std::uint8_t type;
+    int count;
+};
+constexpr GfxRunHead GfxDecodeRunHead(std::uint8_t head) {
+    return {static_cast<std::uint8_t>(head & kRunTypeMask), (head & kRunCountMask) + 1};
+}
+constexpr std::uint8_t GfxEncodeRunHead(std::uint8_t type, int count) {
+    return static_cast<std::uint8_t>(type | (count - 1));
+}
+// Data bytes per pixel of a run of that type: `pixel_bytes` (1 for kind 7, 2 for kind 3),
+// one more for blended pixels, none for clear ones.
+constexpr int GfxRunDataBytes(std::uint8_t type, int pixel_bytes) {
+    return type == RUN_CLEAR ? 0 : type == RUN_BLEND ? pixel_bytes + 1 : pixel_bytes;
+}
 
 // Key-colour encoder over palette indices (kind 7). Short alternations of key and colour
 // pixels are folded into keyed runs. Returns the stream length; 0 when indices are
@@ -66,9 +85,9 @@ class GfxRunReader {
             ended_ = true;
             return false;
         }
-        const std::uint8_t head = *pos_++;
-        type_ = head & 0xC0;
-        left_ = (head & 0x3F) + 1;
+        const GfxRunHead head = GfxDecodeRunHead(*pos_++);
+        type_ = head.type;
+        left_ = head.count;
         return true;
     }
     // Skips n pixels, consuming runs partly where needed.
@@ -82,17 +101,7 @@ class GfxRunReader {
         }
     }
     // Data bytes per pixel of the current run.
-    int DataBytes() const {
-        if (ended_) return 0;
-        switch (type_) {
-            case RUN_CLEAR:
-                return 0;
-            case RUN_BLEND:
-                return pixel_bytes_ + 1;
-            default:
-                return pixel_bytes_;
-        }
-    }
+    int DataBytes() const { return ended_ ? 0 : GfxRunDataBytes(type_, pixel_bytes_); }
     std::uint8_t Type() const { return type_; }
     int Left() const { return left_; }
     const std::uint8_t* Data() const { return pos_; }

@@ -1,4 +1,5 @@
 #include "gfx/gfx_span_copy.h"
+#include "gfx/gfx_test_seam.h"
 
 #include <atomic>
 #include <cstring>

@@ -19,7 +19,3 @@ struct GfxSpanCopy {
 };
 
 void GfxCopySpans(const GfxSpanCopy& job);
-
-// Whether GfxCopySpans uses the 32-byte form when the processor has it (on by default;
-// tests check both). Returns the previous setting.
-bool GfxSetWideSpanCopy(bool enabled);

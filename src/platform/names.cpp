@@ -11,17 +11,20 @@ char FoldAscii(char c) {
 
 }  // namespace
 
-bool SameNameNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (IsBig5Lead(static_cast<unsigned char>(a[i])) && i + 1 < a.size()) {
-            if (a[i] != b[i] || a[i + 1] != b[i + 1]) return false;
-            ++i;
+std::string NameKeyNoCase(std::string_view name) {
+    std::string key(name);
+    for (std::size_t i = 0; i < key.size(); ++i) {
+        if (IsBig5Lead(static_cast<unsigned char>(key[i])) && i + 1 < key.size()) {
+            ++i;  // the trail byte stays, even where it looks like a letter
             continue;
         }
-        if (FoldAscii(a[i]) != FoldAscii(b[i])) return false;
+        key[i] = FoldAscii(key[i]);
     }
-    return true;
+    return key;
+}
+
+bool SameNameNoCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && NameKeyNoCase(a) == NameKeyNoCase(b);
 }
 
 }  // namespace platform

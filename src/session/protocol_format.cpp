@@ -10,8 +10,6 @@ namespace session {
 
 namespace {
 
-using shell::MsgBuffer;
-
 // A uid travels as one blank-free field.
 bool IsFieldText(const char* text) {
     return text != nullptr && *text != '\0' && std::strchr(text, ' ') == nullptr;

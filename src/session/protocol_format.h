@@ -11,7 +11,7 @@
 #include <array>
 #include <vector>
 
-#include "shell/msg_buffer.h"
+#include "session/msg_buffer.h"
 
 namespace session {
 
@@ -37,65 +37,65 @@ struct TableNote {
 };
 
 // 103 uid
-bool FormatAccept(shell::MsgBuffer& buf, const char* uid);
+bool FormatAccept(MsgBuffer& buf, const char* uid);
 // 104 uid
-bool FormatReject(shell::MsgBuffer& buf, const char* uid);
+bool FormatReject(MsgBuffer& buf, const char* uid);
 // 105 type stake rounds seconds net view m1 m2 m3 name
-bool FormatNote(shell::MsgBuffer& buf, const TableNote& note);
+bool FormatNote(MsgBuffer& buf, const TableNote& note);
 // 106 9 r0 .. r8, each rule as 0 or 1 (any non-zero value is on)
-bool FormatRuleOption(shell::MsgBuffer& buf, const std::array<int, kRuleCount>& rules);
+bool FormatRuleOption(MsgBuffer& buf, const std::array<int, kRuleCount>& rules);
 // 108 0 identity
-bool FormatLoginPlayer(shell::MsgBuffer& buf, const char* identity);
+bool FormatLoginPlayer(MsgBuffer& buf, const char* identity);
 // 109
-bool FormatGameStart(shell::MsgBuffer& buf);
+bool FormatGameStart(MsgBuffer& buf);
 // 113 uid
-bool FormatKickout(shell::MsgBuffer& buf, const char* uid);
+bool FormatKickout(MsgBuffer& buf, const char* uid);
 // 114 uid 20
-bool FormatUserRecord(shell::MsgBuffer& buf, const char* uid);
+bool FormatUserRecord(MsgBuffer& buf, const char* uid);
 // 116 uid
-bool FormatUserMedal(shell::MsgBuffer& buf, const char* uid);
+bool FormatUserMedal(MsgBuffer& buf, const char* uid);
 // 120 text (as typed, the rest of the line)
-bool FormatChat(shell::MsgBuffer& buf, const char* text);
+bool FormatChat(MsgBuffer& buf, const char* text);
 // 121 seat
-bool FormatDealCardOver(shell::MsgBuffer& buf, int seat);
+bool FormatDealCardOver(MsgBuffer& buf, int seat);
 // 124 seat reason (PASS_NORMAL or PASS_TIMEOUT)
-bool FormatPass(shell::MsgBuffer& buf, int seat, int reason);
+bool FormatPass(MsgBuffer& buf, int seat, int reason);
 // 125 seat n card.. with the cards in ascending code, whatever order they come in.
 // An empty play is refused.
-bool FormatDropCard(shell::MsgBuffer& buf, int seat, const std::vector<int>& cards);
+bool FormatDropCard(MsgBuffer& buf, int seat, const std::vector<int>& cards);
 // 128
-bool FormatScoreOver(shell::MsgBuffer& buf);
+bool FormatScoreOver(MsgBuffer& buf);
 // 129
-bool FormatReadyRestart(shell::MsgBuffer& buf);
+bool FormatReadyRestart(MsgBuffer& buf);
 // 130
-bool FormatAuto(shell::MsgBuffer& buf);
+bool FormatAuto(MsgBuffer& buf);
 // 131
-bool FormatPause(shell::MsgBuffer& buf);
+bool FormatPause(MsgBuffer& buf);
 // 132 uid voice tone tab index
-bool FormatPhrase(shell::MsgBuffer& buf, const char* uid, int voice, int tone, int tab, int index);
+bool FormatPhrase(MsgBuffer& buf, const char* uid, int voice, int tone, int tab, int index);
 // 134 tone
-bool FormatTone(shell::MsgBuffer& buf, int tone);
+bool FormatTone(MsgBuffer& buf, int tone);
 // 135
-bool FormatKeepAlive(shell::MsgBuffer& buf);
+bool FormatKeepAlive(MsgBuffer& buf);
 // 138 kind (the acknowledged server kind: SC_KICKOUT or SC_EXIT)
-bool FormatAcknowledge(shell::MsgBuffer& buf, int kind);
+bool FormatAcknowledge(MsgBuffer& buf, int kind);
 // 199 uid index
-bool FormatMiracle(shell::MsgBuffer& buf, const char* uid, int index);
+bool FormatMiracle(MsgBuffer& buf, const char* uid, int index);
 // 202 2500
-bool FormatEffectDelay(shell::MsgBuffer& buf);
+bool FormatEffectDelay(MsgBuffer& buf);
 // 206 uid voice tone
-bool FormatPhraseContinue(shell::MsgBuffer& buf, const char* uid, int voice, int tone);
+bool FormatPhraseContinue(MsgBuffer& buf, const char* uid, int voice, int tone);
 // 208
-bool FormatCloseConnect(shell::MsgBuffer& buf);
+bool FormatCloseConnect(MsgBuffer& buf);
 // 210 seat card card card, in the order given
-bool FormatStartExchange(shell::MsgBuffer& buf, int seat, const std::array<int, 3>& cards);
+bool FormatStartExchange(MsgBuffer& buf, int seat, const std::array<int, 3>& cards);
 // 212 seat
-bool FormatExchangeOver(shell::MsgBuffer& buf, int seat);
+bool FormatExchangeOver(MsgBuffer& buf, int seat);
 // 213 uid index text (the rest of the line; may be empty)
-bool FormatEmotion(shell::MsgBuffer& buf, const char* uid, int index, const char* text);
+bool FormatEmotion(MsgBuffer& buf, const char* uid, int index, const char* text);
 // 216 uid voice tone
-bool FormatPhraseExchange(shell::MsgBuffer& buf, const char* uid, int voice, int tone);
+bool FormatPhraseExchange(MsgBuffer& buf, const char* uid, int voice, int tone);
 // 230 uid 20
-bool FormatUserRecordRe(shell::MsgBuffer& buf, const char* uid);
+bool FormatUserRecordRe(MsgBuffer& buf, const char* uid);
 
 }  // namespace session

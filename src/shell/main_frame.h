@@ -25,12 +25,14 @@
 #include "shell/main_frame_state.h"
 #include "shell/parameter_server.h"
 #include "shell/setting_profile.h"
-#include "shell/switch_flag.h"
+#include "session/switch_flag.h"
 #include "shell/table_param.h"
 #include "ui/my_screen.h"
 #include "ui/owned_ptr.h"
 
 namespace shell {
+
+using session::SwitchFlag;
 
 class CZorvikApp;
 

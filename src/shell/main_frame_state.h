@@ -8,11 +8,13 @@
 
 #include "platform/sound.h"
 #include "shell/lobby_requests.h"
-#include "shell/switch_flag.h"
+#include "session/switch_flag.h"
 #include "ui/my_pic.h"
 #include "ui/owned_ptr.h"
 
 namespace shell {
+
+using session::SwitchFlag;
 
 // The steps of the start-up chain, one per posted UM_INITIALIZE.
 enum ParameterInitialize : int {

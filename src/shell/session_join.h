@@ -20,9 +20,11 @@
 #include "shell/app_frame.h"
 #include "shell/frame_timers.h"
 #include "shell/kvx_core.h"
-#include "shell/msg_buffer.h"
+#include "session/msg_buffer.h"
 
 namespace shell {
+
+using session::MsgBuffer;
 
 // The client's version: the join data must begin with it.
 inline constexpr char kClientVersion[] = "0130";

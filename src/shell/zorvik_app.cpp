@@ -9,8 +9,8 @@ namespace shell {
 using platform::BoxButtons;
 using platform::BoxIcon;
 
-int ProbeDirectXVersion(platform::Backend& backend) {
-    return backend.StartVideo() && backend.StartAudio() ? 0x800 : 0;
+bool MediaSystemsStart(platform::Backend& backend) {
+    return backend.StartVideo() && backend.StartAudio();
 }
 
 CZorvikApp::CZorvikApp(platform::Backend& backend, AppOptions options, FrameFactory make_frame)
@@ -51,7 +51,7 @@ bool CZorvikApp::InitInstance() {
     }
 
     // 2. In place of the DirectX version: the window and sound systems start.
-    if (ProbeDirectXVersion(backend_) < kDirectXRequired) {
+    if (!MediaSystemsStart(backend_)) {
         MessageBox(kTextNeedDirectX, BoxButtons::Ok, BoxIcon::Warning, false);
         return Refuse();
     }

@@ -20,10 +20,9 @@ namespace shell {
 
 class CZorvikApp;
 
-// The lowest version the client runs with, as major * 256 + minor.
-inline constexpr int kDirectXRequired = 0x700;
-// In place of the DirectX probe: 0x800 when the window and sound systems start, else 0.
-int ProbeDirectXVersion(platform::Backend& backend);
+// The start-up check in place of the DirectX version probe: the window and sound systems
+// start. Refused start-ups tell the player to install DirectX, as the game always did.
+bool MediaSystemsStart(platform::Backend& backend);
 
 using FrameFactory = std::function<std::unique_ptr<AppFrame>(CZorvikApp& app)>;
 

@@ -40,6 +40,23 @@ bool BaseDialog::CreateGroup(const MyRect* rect) {
     return true;
 }
 
+bool BaseDialog::BindLayout(LayoutLoader& loader, const LayoutScript& script,
+                            std::span<const LayoutRow> rows) {
+    const MyRect none{};
+    if (!CreateGroup(&none)) {
+        layout_error_ = {std::string(script.path), -1, "", "the dialog has no screen"};
+        return false;
+    }
+    const bool ok = loader.Open(script) && loader.Bind(rows, *m_pGroup, layout_pictures_);
+    layout_error_ = loader.Error();
+    return ok;
+}
+
+bool BaseDialog::CreateFromLayout(const LayoutScript& script, std::span<const LayoutRow> rows) {
+    LayoutLoader loader;
+    return BindLayout(loader, script, rows) && CompleteCreate();
+}
+
 bool BaseDialog::CompleteCreate() {
     if (!m_pGroup.Get()) return false;
     m_bHidden = false;

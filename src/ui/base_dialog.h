@@ -3,16 +3,26 @@
 // one group of controls that it owns and registers as a layer, and gives the input router
 // its fixed set of operations.
 //
-// Creation, as a dialog does it in its constructor:
-//     if (!CreateGroup(&rect)) return;        // new group, registered as a layer
-//     ... read the script, create and add the controls ...
-//     m_bCreated = CompleteCreate();          // the group becomes active
+// Creation, as a dialog does it in its constructor: its controls are a table of rows (see
+// ui/layout_binding.h) and one call reads the script and creates them:
+//     const LayoutRow rows[] = {
+//         {"GROUP", LayoutGroup{}},
+//         {"EXIT_BTN", &m_ExitBtn, 1700, {.values = LayoutValues::kFile}},
+//         {"MATCH_IMG", &m_MatchImg, 0, {.values = LayoutValues::kRect, .visible = false}},
+//     };
+//     m_bCreated = CreateFromLayout({"resource//exitdlg.scp", ScriptForm::kKeyed}, rows);
+//     if (!m_bCreated) report LayoutFailure().Text();
+// A dialog that reads more of its script itself calls BindLayout with a LayoutLoader of
+// its own, reads on from the loader, and ends with CompleteCreate.
 // Until CompleteCreate the group is hidden and the dialog counts as hidden, so a dialog
 // whose creation fails half-way is neither drawn nor hit.
 //
 // Destruction removes the group from the screen's layers and deletes it (the controls are
 // deleted by the dialog's own holders).
+#include <span>
+
 #include "ui/dialog_stack.h"
+#include "ui/layout_binding.h"
 #include "ui/my_group.h"
 #include "ui/my_rect.h"
 
@@ -79,6 +89,13 @@ class BaseDialog {
     bool CreateGroup(const MyRect* rect);
     // Ends a successful creation: the dialog is shown and its group active. Returns true.
     bool CompleteCreate();
+    // CreateGroup, then the script's rows into the group; the loader stays open for the
+    // dialog's own reads. False at the first failing row (LayoutFailure names it).
+    bool BindLayout(LayoutLoader& loader, const LayoutScript& script,
+                    std::span<const LayoutRow> rows);
+    // BindLayout, then CompleteCreate.
+    bool CreateFromLayout(const LayoutScript& script, std::span<const LayoutRow> rows);
+    const LayoutError& LayoutFailure() const { return layout_error_; }
     // The plain form of ShowDoMode: shown, group shown; layers and modal flag unchanged.
     void ShowPlain();
 
@@ -87,6 +104,10 @@ class BaseDialog {
     bool m_bModal = false;
     MyScreen* m_pScreen = nullptr;
     MyGroupPtr m_pGroup;
+    // Pictures the layout loaded for controls that borrow theirs (declared before the
+    // derived dialog's controls, so it outlives them).
+    LayoutPictures layout_pictures_;
+    LayoutError layout_error_;
 
   private:
     // The new group, inactive, in the old one's place.

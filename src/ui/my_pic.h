@@ -14,8 +14,19 @@
 
 #include "gfx/gfx_image.h"
 #include "platform/bitmap.h"
+#include "ui/my_rect.h"
 
 class WadArchive;
+
+// The load parameters by name, for callers that set one of them (layout rows, panels).
+enum class PicCrop { kWhole, kToVisible };
+enum class PicFormat { kAsLoaded, kScreen };
+struct PicLoadOptions {
+    MyPoint key{0, 0};  // the pixel whose palette index becomes the key
+    PicCrop crop = PicCrop::kWhole;
+    int mask_threshold = 31;  // blend level from which a pixel counts as a hit
+    PicFormat format = PicFormat::kScreen;
+};
 
 class MyPic {
   public:
@@ -31,6 +42,15 @@ class MyPic {
     // archive or the archive has no such entry.
     bool LoadFromArchive(WadArchive* archive, std::string_view name, int key_x = 0, int key_y = 0,
                          int crop = 0, int mask_threshold = 31, int screen_format = 1);
+    // The same two loads with named parameters.
+    bool Load(std::string_view path, const PicLoadOptions& o) {
+        return Load(path, o.key.x, o.key.y, o.crop == PicCrop::kToVisible, o.mask_threshold,
+                    o.format == PicFormat::kScreen);
+    }
+    bool LoadFromArchive(WadArchive* archive, std::string_view name, const PicLoadOptions& o) {
+        return LoadFromArchive(archive, name, o.key.x, o.key.y, o.crop == PicCrop::kToVisible,
+                               o.mask_threshold, o.format == PicFormat::kScreen);
+    }
     // Kind 7 from BMP bytes in memory.
     bool LoadFromMem(const std::uint8_t* bmp, std::size_t size, int key_x = 0, int key_y = 0,
                      int crop = 0, int mask_threshold = 31, int screen_format = 1);

@@ -9,11 +9,6 @@
 
 namespace {
 
-std::uint32_t ReadU32(const std::uint8_t* p) {
-    return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
-           (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
-}
-
 // The file name of a game path: the part after the last folder separator. Folders are
 // found after normalising, which never touches the trail byte of a Big5 character.
 std::string FileNameOf(std::string_view name) {
@@ -36,8 +31,9 @@ bool WadArchive::Open(std::string_view path) {
     if (!file) return false;
 
     std::uint8_t header[kHeaderSize];
+    std::uint32_t count = 0;
     bool ok = std::fread(header, 1, kHeaderSize, file) == kHeaderSize &&
-              ReadU32(header) == kMagic && ReadU32(header + 4) == kType;
+              WadDecodeHeader(header, count) == WadFault::kNone;
 
     std::uint64_t file_size = 0;
     if (ok && ::fseeko(file, 0, SEEK_END) == 0) {
@@ -48,30 +44,15 @@ bool WadArchive::Open(std::string_view path) {
         ok = false;
     }
 
-    const std::uint64_t count = ok ? ReadU32(header + 8) : 0;
     // The directory must fit the file before anything is allocated for it.
-    ok = ok && kHeaderSize + count * kEntrySize <= file_size &&
+    ok = ok && WadDirectoryEnd(count) <= file_size &&
          ::fseeko(file, static_cast<off_t>(kHeaderSize), SEEK_SET) == 0;
 
     std::vector<Entry> directory;
     if (ok) {
         std::vector<std::uint8_t> raw(static_cast<std::size_t>(count) * kEntrySize);
-        ok = std::fread(raw.data(), 1, raw.size(), file) == raw.size();
-        directory.reserve(static_cast<std::size_t>(count));
-        for (std::size_t i = 0; ok && i < count; ++i) {
-            const std::uint8_t* e = raw.data() + i * kEntrySize;
-            Entry entry;
-            const void* nul = std::memchr(e, 0, kNameSize);
-            const std::size_t name_len =
-                nul ? static_cast<std::size_t>(static_cast<const std::uint8_t*>(nul) - e)
-                    : kNameSize;
-            entry.name.assign(reinterpret_cast<const char*>(e), name_len);
-            entry.offset = ReadU32(e + kOffsetField);
-            entry.size = ReadU32(e + kSizeField);
-            ok = entry.size < 0x80000000u &&
-                 static_cast<std::uint64_t>(entry.offset) + entry.size <= file_size;
-            directory.push_back(std::move(entry));
-        }
+        ok = std::fread(raw.data(), 1, raw.size(), file) == raw.size() &&
+             WadDecodeDirectory(raw.data(), count, file_size, directory) == WadFault::kNone;
     }
     if (!ok) {
         std::fclose(file);
@@ -103,7 +84,7 @@ const WadArchive::Entry* WadArchive::Find(std::string_view name) const {
     if (file_name.empty()) return nullptr;
     if (file_name.size() > kNameSize) file_name.resize(kNameSize);
     for (const Entry& entry : m_Directory) {
-        if (platform::SameNameNoCase(file_name, entry.name)) return &entry;
+        if (WadSameEntryName(file_name, entry.name)) return &entry;
     }
     return nullptr;
 }

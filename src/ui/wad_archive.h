@@ -1,16 +1,7 @@
 #pragma once
 // Reader of ".wad" resource archives: a dialog's layout script and its pictures packed into
-// one file. Read only. All integers little-endian u32:
-//
-//   0   "RXDC" (0x43445852)
-//   4   archive type, must be 3
-//   8   entry count N
-//   12  N directory entries of 528 bytes:
-//         0   name (file name with extension, no folder), NUL-terminated, 256 bytes
-//         256 reserved (256 bytes)
-//         512 offset of the entry's data from the start of the file
-//         516 reserved, 520 reserved
-//         524 size of the entry's data
+// one file. Read only. The layout is in ui/wad_directory.h, whose codec reads the
+// directory.
 //
 // Open checks the whole directory against the file: the directory must fit the file,
 // every entry's offset + size must lie inside it and every size must be below 2^31; an
@@ -26,15 +17,17 @@
 #include <string_view>
 #include <vector>
 
+#include "ui/wad_directory.h"
+
 class WadArchive {
   public:
-    static constexpr std::uint32_t kMagic = 0x43445852;  // "RXDC"
-    static constexpr std::uint32_t kType = 3;
-    static constexpr std::size_t kHeaderSize = 12;
-    static constexpr std::size_t kEntrySize = 528;
-    static constexpr std::size_t kNameSize = 256;
-    static constexpr std::size_t kOffsetField = 512;
-    static constexpr std::size_t kSizeField = 524;
+    static constexpr std::uint32_t kMagic = kWadMagic;
+    static constexpr std::uint32_t kType = kWadType;
+    static constexpr std::size_t kHeaderSize = kWadHeaderSize;
+    static constexpr std::size_t kEntrySize = kWadEntrySize;
+    static constexpr std::size_t kNameSize = kWadNameSize;
+    static constexpr std::size_t kOffsetField = kWadOffsetField;
+    static constexpr std::size_t kSizeField = kWadSizeField;
 
     WadArchive() = default;
     ~WadArchive();
@@ -51,8 +44,8 @@ class WadArchive {
 
     // The entry's size in bytes, or -1 when there is no such entry (or the archive is
     // closed). `name` may carry a folder ("resource\\x.bmp"): only its file name counts,
-    // compared with the entry names case-insensitively on ASCII letters; the first match in
-    // the directory wins.
+    // compared with the entry names by WadSameEntryName; the first match in the directory
+    // wins.
     std::int32_t EntrySize(std::string_view name) const;
 
     // The entry's bytes in the binary buffer, or null (missing entry, closed archive, short
@@ -72,11 +65,7 @@ class WadArchive {
     std::uint32_t EntryCount() const { return static_cast<std::uint32_t>(m_Directory.size()); }
 
   private:
-    struct Entry {
-        std::string name;
-        std::uint32_t offset = 0;
-        std::uint32_t size = 0;
-    };
+    using Entry = WadDirEntry;
 
     // The directory entry for `name`, or null.
     const Entry* Find(std::string_view name) const;

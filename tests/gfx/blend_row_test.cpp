@@ -9,6 +9,7 @@
 #include "gfx/gfx_blend.h"
 #include "gfx/gfx_blend_row.h"
 #include "gfx/gfx_row_copy.h"
+#include "gfx/gfx_test_seam.h"
 
 namespace {
 

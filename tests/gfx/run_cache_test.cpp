@@ -12,6 +12,7 @@
 #include "gfx/gfx_run_cache.h"
 #include "gfx/gfx_runs.h"
 #include "gfx/gfx_span_copy.h"
+#include "gfx/gfx_test_seam.h"
 
 namespace {
 

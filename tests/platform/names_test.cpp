@@ -17,5 +17,9 @@ TEST(SameNameNoCase, Table) {
         {"\xA4\x41.bmp", "\xA4\x61.bmp", false},
         {"\xA4\x41.BMP", "\xA4\x41.bmp", true},
     };
-    for (const Case& c : cases) EXPECT_EQ(c.same, platform::SameNameNoCase(c.a, c.b)) << c.a;
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.same, platform::SameNameNoCase(c.a, c.b)) << c.a;
+        // Sets of names keyed by NameKeyNoCase agree with the comparison.
+        EXPECT_EQ(c.same, platform::NameKeyNoCase(c.a) == platform::NameKeyNoCase(c.b)) << c.a;
+    }
 }

@@ -9,7 +9,7 @@
 #include "session/protocol_line.h"
 
 using namespace session;
-using shell::MsgBuffer;
+using session::MsgBuffer;
 
 struct FormatCase {
     const char* name;

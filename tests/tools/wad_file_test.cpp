@@ -56,6 +56,33 @@ TEST(WadFile, TheGamesReaderFindsEveryEntry) {
     }
 }
 
+// Big5 names whose trail byte looks like an ASCII letter ("\xA4\x41" and "\xA4\x61" are two
+// characters): the builder and the game's reader agree they are different names, while
+// names differing only in the case of ASCII letters stay the same name.
+TEST(WadFile, Big5TrailBytesAreNotFoldedByBuilderOrReader) {
+    const std::string upper = "\xA4\x41.bmp", lower = "\xA4\x61.bmp";
+    // A trail byte 0x5C is part of its character, not a folder.
+    const std::string backslash = "\xB3\x5C.bmp";
+    const std::vector<WadEntry> entries{
+        {upper, Bytes("one")}, {lower, Bytes("two!")}, {backslash, Bytes("x")}};
+    std::vector<std::uint8_t> bytes;
+    std::string error;
+    ASSERT_TRUE(EncodeWad(entries, bytes, error)) << error;
+    const fs::path path = fs::path(ZORVIK_TEST_TMP) / "respack_big5.wad";
+    ASSERT_TRUE(WriteFileBytes(path, bytes));
+    WadArchive wad;
+    ASSERT_TRUE(wad.Open(path.string()));
+    EXPECT_EQ(wad.EntrySize(upper), 3);
+    EXPECT_EQ(wad.EntrySize(lower), 4);
+    EXPECT_EQ(wad.EntrySize("\xA4\x41.BMP"), 3);  // the extension still folds
+    EXPECT_EQ(wad.EntrySize("resource\\" + backslash), 1);
+    EXPECT_NE(EntryKey(upper), EntryKey(lower));
+    EXPECT_EQ(EntryKey("\xA4\x41.BMP"), EntryKey(upper));
+
+    EXPECT_FALSE(EncodeWad({{upper, {}}, {"\xA4\x41.BMP", {}}}, bytes, error));
+    EXPECT_NE(error.find("twice"), std::string::npos);
+}
+
 TEST(WadFile, BadNamesAreRefused) {
     for (const char* n : {"", "sub/x.bmp", "sub\\x.bmp", ".", ".."}) {
         std::vector<std::uint8_t> bytes;

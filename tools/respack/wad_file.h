@@ -13,7 +13,8 @@ struct WadEntry {
     std::vector<std::uint8_t> data;
 };
 
-// The form in which the game's reader compares entry names (ASCII letters case-blind).
+// The form in which the game's reader compares entry names (ASCII letters case-blind, the
+// bytes of a Big5 character exact): WadEntryKey of ui/wad_directory.h.
 std::string EntryKey(std::string name);
 
 // A name an archive entry may carry: a file name of 1..255 bytes without a folder, not

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "shell/msg_buffer.h"
+#include "session/msg_buffer.h"
 
-using shell::MsgBuffer;
+using session::MsgBuffer;
 
 TEST(MsgBuffer, FormatsAndAppends) {
     MsgBuffer buf;

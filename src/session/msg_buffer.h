@@ -5,7 +5,7 @@
 #include <cstdarg>
 #include <cstddef>
 
-namespace shell {
+namespace session {
 
 class MsgBuffer {
   public:
@@ -60,4 +60,4 @@ class MsgBuffer {
     bool m_Refused = false;
 };
 
-}  // namespace shell
+}  // namespace session

@@ -1,9 +1,9 @@
-#include "shell/msg_buffer.h"
+#include "session/msg_buffer.h"
 
 #include <cstdio>
 #include <cstring>
 
-namespace shell {
+namespace session {
 
 bool MsgBuffer::Format(const char* format, ...) {
     std::va_list args;
@@ -74,4 +74,4 @@ int MsgBuffer::Split(char* text, char** tokens, int capacity, const char* delimi
     return count;
 }
 
-}  // namespace shell
+}  // namespace session
