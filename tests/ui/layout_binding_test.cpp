@@ -13,6 +13,7 @@
 #include "ui/base_dialog.h"
 #include "ui/my_button.h"
 #include "ui/my_check_box.h"
+#include "ui/my_frame_image.h"
 #include "ui/my_image.h"
 #include "ui/my_label.h"
 #include "ui/my_radio_group.h"
@@ -36,9 +37,9 @@ struct Picture {
     const char* name;
     int w, h;
 };
-constexpr Picture kPictures[] = {{"back.bmp", 120, 80},  {"ok.bmp", 30, 40},
-                                 {"toggle.bmp", 30, 60}, {"box.bmp", 12, 48},
-                                 {"radio.bmp", 10, 40},  {"roll.bmp", 8, 8}};
+constexpr Picture kPictures[] = {
+    {"back.bmp", 120, 80}, {"ok.bmp", 30, 40}, {"toggle.bmp", 30, 60}, {"box.bmp", 12, 48},
+    {"radio.bmp", 10, 40}, {"roll.bmp", 8, 8}, {"digits.bmp", 110, 12}};
 
 // The keyed dialog: a group, a background that fills it, a button with its frame height,
 // a toggle, a check box, a radio group whose positions lie on plus lines, a label, and two
@@ -208,6 +209,56 @@ TEST_F(LayoutBinding, PositionalDialogFromFilesAndFromAnArchive) {
         EXPECT_EQ(d.Group()->ChildCount(),
                   7);  // background, labels, list, buttons: the face is no control
     }
+}
+
+// The exit dialog's form: a button that fills the group (frame height = the group's), a
+// frame strip with its own frame height, a number, and a picture the dialog keeps.
+class FillDialog : public BaseDialog {
+  public:
+    FillDialog(MyScreen* screen, std::string_view path) : BaseDialog(screen) {
+        const LayoutRow rows[] = {
+            {"GROUP", LayoutGroup{}},
+            {"EXIT_BTN", &exit, 1700, {.values = LayoutValues::kFile}},
+            {"ROLL", &roll, 0, {.values = LayoutValues::kFileRectFrame}},
+            {"MONEY", &money, 0, {.spacing = 1, .align = NUMBER_RIGHT}},
+            {"MATCH_PIC", &match, 0, {.values = LayoutValues::kFile}},
+            {"MATCH_IMG",
+             &match_image,
+             0,
+             {.values = LayoutValues::kRect, .visible = false, .pic = &match}},
+        };
+        created = CreateFromLayout({path, ScriptForm::kKeyed}, rows);
+    }
+    using BaseDialog::LayoutFailure;
+
+    MyButton exit;
+    MyFrameImage roll;
+    MyNumber money;
+    MyPic match;
+    MyImage match_image;
+    bool created = false;
+};
+
+TEST_F(LayoutBinding, FillingButtonFramesNumbersAndKeptPictures) {
+    Write("fill",
+          "GROUP = 700 10 30 10\n"
+          "EXIT_BTN = ok.bmp\n"
+          "ROLL = roll.bmp 0 0 8 8 4\n"
+          "MONEY = digits.bmp 0 0 60 12\n"
+          "MATCH_PIC = back.bmp\n"
+          "MATCH_IMG = 5 5 20 20\n",
+          From::kArchive);
+    FillDialog d(&screen_, "resource//fill.scp");
+    ASSERT_TRUE(d.created) << d.LayoutFailure().Text();
+    EXPECT_EQ(d.exit.Layout(), MyRect::At(0, 0, 30, 10));
+    EXPECT_EQ(d.exit.SrcRect(), MyRect::At(0, 0, 30, 10));  // four frames of the group's height
+    EXPECT_EQ(d.roll.SrcRect().Height(), 4);
+    EXPECT_EQ(d.money.Layout(), MyRect::At(0, 0, 60, 12));
+    EXPECT_TRUE(d.match.Image());
+    EXPECT_EQ(d.match_image.Layout(), MyRect::At(5, 5, 20, 20));
+    EXPECT_FALSE(d.match_image.IsVisible());
+    // The kept picture is no control: four children.
+    EXPECT_EQ(d.Group()->ChildCount(), 4);
 }
 
 struct FailCase {
