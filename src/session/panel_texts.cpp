@@ -32,6 +32,11 @@ std::string MoneyText(int amount, int change) {
     return std::string(Big5Prefix(text, kPanelTextLimit));
 }
 
+MoneyDisplay MoneyDisplayFor(bool cash_on, int money, int change, int extra) {
+    if (cash_on) return {change, extra, FormatMoney(money)};
+    return {money, extra, FormatMoney(change)};
+}
+
 std::string PanelName(std::string_view buffer) {
     const std::size_t nul = buffer.find('\0');
     if (nul != std::string_view::npos) buffer = buffer.substr(0, nul);

@@ -25,6 +25,18 @@ std::string RecordText(std::string_view title, int wins, int losses, int draws);
 // The money line "$ amount (change)", both grouped, at most kPanelTextLimit bytes.
 std::string MoneyText(int amount, int change);
 
+// The money display of one panel: what its money label shows (InfoDialog::SetMoney's
+// amount and change) and its tool tip. With the Cash option on the label shows the game's
+// change and extra and the tip the player's money; off, the label shows the money and the
+// extra and the tip the change. Without a seat for the panel the caller passes 0 change and
+// extra.
+struct MoneyDisplay {
+    int amount = 0;
+    int change = 0;
+    std::string tip;
+};
+MoneyDisplay MoneyDisplayFor(bool cash_on, int money, int change, int extra);
+
 // A medal or guild name as the resource library wrote it into its buffer (up to the first
 // NUL), at most kPanelNameLimit bytes.
 std::string PanelName(std::string_view buffer);

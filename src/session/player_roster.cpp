@@ -128,6 +128,18 @@ std::optional<int> ApplyPlayerLeave(TableIdentity& table, PlayerRecords& records
     return role;
 }
 
+int PanelPosFor(std::string_view uid, std::string_view view_uid,
+                const std::array<std::string_view, kSeatCount>& panel_uids) {
+    if (uid == view_uid) return POS_BOTTOM;
+    for (int pos = POS_RIGHT; pos < kSeatCount; ++pos) {
+        if (panel_uids[pos] == uid) return pos;
+    }
+    for (int pos = POS_RIGHT; pos < kSeatCount; ++pos) {
+        if (panel_uids[pos].empty()) return pos;
+    }
+    return kNoPos;
+}
+
 int CountSeatedGamers(const TableIdentity& table, const PlayerRecords& records) {
     int count = 0;
     for (const auto& [uid, name] : table.m_IDToName) {

@@ -82,6 +82,13 @@ bool ApplyPlayerJoin(TableIdentity& table, PlayerRecords& records, const RosterE
 std::optional<int> ApplyPlayerLeave(TableIdentity& table, PlayerRecords& records,
                                     const PlayerLeaveRead& leave);
 
+// The panel position for a player before the seats are assigned: 0 for the uid drawn at the
+// bottom (ViewUid); else the first of positions 1..3 that already shows the uid; else the
+// first of them that shows nobody (""); else kNoPos. panel_uids holds the uid each of the
+// four panels shows.
+int PanelPosFor(std::string_view uid, std::string_view view_uid,
+                const std::array<std::string_view, kSeatCount>& panel_uids);
+
 // Known players with a non-empty uid, both record marks and role 0: the chief starts the
 // game at four.
 int CountSeatedGamers(const TableIdentity& table, const PlayerRecords& records);

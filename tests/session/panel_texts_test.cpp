@@ -46,6 +46,17 @@ TEST(PanelTexts, RecordAndMoneyLinesAreCutOnACharacterBoundary) {
     EXPECT_LE(MoneyText(INT_MIN, INT_MIN).size(), kPanelTextLimit);
 }
 
+TEST(PanelTexts, MoneyDisplaySwapsWithTheCashOption) {
+    const MoneyDisplay on = MoneyDisplayFor(true, 12000, -300, 5);
+    EXPECT_EQ(on.amount, -300);
+    EXPECT_EQ(on.change, 5);
+    EXPECT_EQ(on.tip, "$ 12,000");
+    const MoneyDisplay off = MoneyDisplayFor(false, 12000, -300, 5);
+    EXPECT_EQ(off.amount, 12000);
+    EXPECT_EQ(off.change, 5);
+    EXPECT_EQ(off.tip, "$ -300");
+}
+
 TEST(PanelTexts, MedalAndGuildNames) {
     EXPECT_EQ(PanelName(std::string("勳章\0junk", 9)), "勳章");
     std::string name = "x";

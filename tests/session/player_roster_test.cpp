@@ -165,6 +165,25 @@ TEST_F(Roster, CountSeatedGamersNeedsBothMarksAndRoleZero) {
     EXPECT_EQ(CountSeatedGamers(table, records), 2);
 }
 
+TEST(RosterPanels, PlacementBeforeTheSeats) {
+    using Panels = std::array<std::string_view, kSeatCount>;
+    struct Case {
+        const char* name;
+        const char* uid;
+        Panels panels;
+        int pos;
+    };
+    const Case cases[] = {
+        {"the view uid goes to the bottom", "me", {"", "me", "", ""}, POS_BOTTOM},
+        {"a panel already showing it", "b", {"me", "a", "", "b"}, POS_LEFT},
+        {"else the first free one", "c", {"me", "a", "", "b"}, POS_TOP},
+        {"free panels after a shown one", "c", {"", "", "a", ""}, POS_RIGHT},
+        {"none free", "d", {"me", "a", "b", "c"}, kNoPos},
+        {"the bottom panel is never free for others", "d", {"", "a", "b", "c"}, kNoPos},
+    };
+    for (const Case& c : cases) EXPECT_EQ(PanelPosFor(c.uid, "me", c.panels), c.pos) << c.name;
+}
+
 TEST(RosterNotices, Texts) {
     EXPECT_EQ(JoinNotice("阿明", ROLE_SEATED, false), "阿明 加入。");
     EXPECT_EQ(JoinNotice("阿明", ROLE_VIEWER, false), "阿明 加入觀局。");
