@@ -123,6 +123,14 @@ int GenderOfFace(int face) {
     return face >= kFirstFace && face <= kLastFace && kFemaleFace[face] ? 1 : 0;
 }
 
+int RankIconOf(int guild, const std::array<int, 4>& guild_rank) {
+    if (guild == 0) return -1;
+    for (int i = 0; i < 4; ++i) {
+        if (guild_rank[i] == guild) return i;
+    }
+    return -1;
+}
+
 int LeftEarlyPercent(int games, int left_early) {
     if (games <= 0 || left_early <= 0) return 0;
     const long long percent = static_cast<long long>(left_early) * 100 / games;

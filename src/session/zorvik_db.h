@@ -120,6 +120,10 @@ void UpdateLast10(ZorvikDB& record, int result);
 // 1 (female voice) for the faces the face table marks, 0 for every other value.
 int GenderOfFace(int face);
 
+// The rank icon of a player's guild: 0 champion, 1 runner-up, 2 third, 3 fallen hero (the
+// first that matches, in this order), -1 for guild 0 and a guild that ranks nowhere.
+int RankIconOf(int guild, const std::array<int, 4>& guild_rank);
+
 // Games left early as a whole percentage of games played: 0 without games, at most 100.
 int LeftEarlyPercent(int games, int left_early);
 

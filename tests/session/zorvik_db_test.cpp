@@ -149,3 +149,11 @@ TEST(ZorvikDB, LeftEarlyPercent) {
     EXPECT_EQ(LeftEarlyPercent(-3, 2), 0);
     EXPECT_EQ(LeftEarlyPercent(10, -2), 0);
 }
+
+TEST(ZorvikDB, RankIconOfTheGuild) {
+    const std::array<int, 4> ranks{5, 7, 5, 9};
+    EXPECT_EQ(RankIconOf(9, ranks), 3);          // fallen hero
+    EXPECT_EQ(RankIconOf(5, ranks), 0);          // champion and third: the first in order
+    EXPECT_EQ(RankIconOf(8, ranks), -1);         // ranks nowhere
+    EXPECT_EQ(RankIconOf(0, {0, 0, 0, 0}), -1);  // no guild, though the ranking is empty
+}
