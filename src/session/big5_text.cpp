@@ -1,18 +1,11 @@
 #include "session/big5_text.h"
 
+#include "platform/big5_walk.h"
+
 namespace session {
 
-namespace {
-
-bool IsLead(char c) {
-    const auto b = static_cast<unsigned char>(c);
-    return b >= 0x81 && b <= 0xFE;
-}
-
-}  // namespace
-
 std::size_t Big5CharAt(std::string_view text, std::size_t i) {
-    return IsLead(text[i]) && i + 1 < text.size() ? 2 : 1;
+    return platform::Big5CharLength(text, i);
 }
 
 std::string_view Big5Prefix(std::string_view text, std::size_t max_bytes) {

@@ -1,9 +1,8 @@
 #pragma once
 // Big5 text as the session keeps it: cuts that never split a character, and searches that
 // match whole characters only, so a trail byte and the next lead byte are never taken for
-// a character of their own. A lead byte (0x81..0xFE) takes the byte after it as its
-// trail; a lead byte at the very end counts as one byte. (The same walk as the platform's;
-// the session links nothing below it, so it keeps its own.)
+// a character of their own. The walk is the platform's: a lead byte takes the byte after it
+// as its trail; a lead byte at the very end counts as one byte.
 #include <cstddef>
 #include <string>
 #include <string_view>
