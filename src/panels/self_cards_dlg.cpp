@@ -147,11 +147,11 @@ void SelfCardsDlg::Refresh() {
         if (!sprite) continue;
         if (IsHeld(p) && session::IsValidCard(m_Cards[p])) {
             sprite->SetPosition(m_Selected[p] ? 1 : 0);
-            sprite->Enable();
+            sprite->SetEnabled(true);
             sprite->Active();
         } else {
             sprite->DeActive();
-            sprite->Disable();
+            sprite->SetEnabled(false);
         }
     }
     if (!m_pHover.IsNull()) m_pHover->DeActive();
