@@ -3,29 +3,36 @@
 // run (counter "x_memcpy"; the aim is at most 20).
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <cstdio>
+#include <time.h>
+
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "table_scene.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+// Seconds on the monotonic clock (<chrono> does not build with the Big5 execution
+// character set).
+double Now() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 // Seconds per copy of a back buffer of `bytes`, over enough copies to be steady.
 double MemcpySeconds(std::size_t bytes) {
     std::vector<unsigned char> from(bytes, 1), to(bytes);
     constexpr int kCopies = 2000;
-    const auto start = Clock::now();
+    const double start = Now();
     for (int i = 0; i < kCopies; ++i) {
         from[static_cast<std::size_t>(i) % bytes] = static_cast<unsigned char>(i);
         std::memcpy(to.data(), from.data(), bytes);
         benchmark::DoNotOptimize(to.data());
         benchmark::ClobberMemory();
     }
-    return std::chrono::duration<double>(Clock::now() - start).count() / kCopies;
+    return (Now() - start) / kCopies;
 }
 
 void BM_TableFrame(benchmark::State& state) {
@@ -37,15 +44,14 @@ void BM_TableFrame(benchmark::State& state) {
     MyScreen& screen = scene.Screen();
     const std::size_t bytes = static_cast<std::size_t>(screen.Pitch()) * screen.Height();
     std::int64_t frames = 0;
-    const auto start = Clock::now();
+    const double start = Now();
     for (auto _ : state) {
         screen.Render();
         benchmark::DoNotOptimize(screen.Pixels());
         benchmark::ClobberMemory();
         ++frames;
     }
-    const double frame =
-        std::chrono::duration<double>(Clock::now() - start).count() / static_cast<double>(frames);
+    const double frame = (Now() - start) / static_cast<double>(frames);
     const double copy = MemcpySeconds(bytes);
     state.counters["x_memcpy"] = frame / copy;
     state.counters["memcpy_us"] = copy * 1e6;
