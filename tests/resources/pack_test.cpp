@@ -16,6 +16,7 @@
 #include "respack/pack_builder.h"
 #include "respack/wad_file.h"
 #include "ui/my_pic.h"
+#include "ui/positional_script.h"
 #include "ui/script_reader.h"
 #include "ui/wad_archive.h"
 
@@ -172,7 +173,20 @@ TEST_F(PackTest, EveryFileOfThePackLoads) {
             ok = pic.Load(name);
         EXPECT_TRUE(ok) << name;
     }
+    // The panels' positional scripts are values without keys; every other script is keyed.
+    const std::set<std::string> positional = {
+        "resource/selfcards.scp", "resource/tc_down.scp", "resource/tc_right.scp",
+        "resource/tc_top.scp",    "resource/tc_left.scp", "resource/oc_right.scp",
+        "resource/oc_top.scp",    "resource/oc_left.scp",
+    };
     for (const std::string& name : FilesWith(".scp")) {
+        if (positional.count(name)) {
+            PositionalScript script;
+            ASSERT_TRUE(script.LoadFile(name)) << name;
+            int first = 0;
+            EXPECT_TRUE(script >> first) << name << ": begins with a number";
+            continue;
+        }
         ScriptReader script;
         EXPECT_TRUE(script.LoadFile(name)) << name;
     }
