@@ -93,6 +93,31 @@ TEST_F(AcceptDlgTest, ALeaversRowGoesAndTheRowsAreRewrittenByStatus) {
     EXPECT_EQ(dlg->Status().GetText(), " ");
 }
 
+// A click on a list row, as the router delivers it: the control, then the dialog.
+void ClickRow(AcceptDlg& dlg, int row) {
+    const MyRect item = dlg.List().OptionRect(row);
+    const int x = dlg.Group()->Offset().x + item.left + 8;
+    const int y = dlg.Group()->Offset().y + item.top + 8;
+    ASSERT_TRUE(dlg.HitTest(x, y));
+    MyObject* control = dlg.ChildAt(x, y);
+    ASSERT_NE(control, nullptr);
+    ASSERT_EQ(control->GetID(), AcceptDlg::kListId);
+    control->OnLButtonDown(-1);
+    control->OnLButtonUp(-1);
+    dlg.OnCommand(AcceptDlg::kListId, DLGEVENT_CLICK);
+}
+
+TEST_F(AcceptDlgTest, AClickSelectsAListedRowOnly) {
+    dlg->AddApplicant("a1", "小明");
+    dlg->AddApplicant("a2", "阿華");
+    dlg->ShowDoMode();
+    ClickRow(*dlg, 1);
+    EXPECT_EQ(dlg->GetSelectedName(), "a2");
+    ClickRow(*dlg, 3);  // a row without an applicant
+    EXPECT_EQ(dlg->GetSelectedName(), "a2");
+    EXPECT_EQ(dlg->List().GetSelection(), 1);
+}
+
 TEST_F(AcceptDlgTest, TheCardTakesItsTextsAndTheResetShowsTheSelectedStatus) {
     dlg->AddApplicant("a1", "小明");
     const std::string card[] = {"小明", "男", "高手", "3", "12500", "1", "6勝 3敗 1和", "5 ％"};
