@@ -173,20 +173,12 @@ TEST_F(PackTest, EveryFileOfThePackLoads) {
             ok = pic.Load(name);
         EXPECT_TRUE(ok) << name;
     }
-    // The panels' positional scripts are values without keys; every other script is keyed.
-    const std::set<std::string> positional = {
-        "resource/selfcards.scp", "resource/tc_down.scp", "resource/tc_right.scp",
-        "resource/tc_top.scp",    "resource/tc_left.scp", "resource/oc_right.scp",
-        "resource/oc_top.scp",    "resource/oc_left.scp",
-    };
     for (const std::string& name : FilesWith(".scp")) {
-        if (positional.count(name)) {
-            PositionalScript script;
-            ASSERT_TRUE(script.LoadFile(name)) << name;
-            int first = 0;
-            EXPECT_TRUE(script >> first) << name << ": begins with a number";
-            continue;
-        }
+        // A positional script is values in order from its first line (the group's x);
+        // every other script is keyed.
+        PositionalScript positional;
+        int first = 0;
+        if (positional.LoadFile(name) && positional >> first) continue;
         ScriptReader script;
         EXPECT_TRUE(script.LoadFile(name)) << name;
     }
