@@ -89,7 +89,6 @@ TEST_F(DialogPictures, ResultDialogsOfEachKind) {
         dlg.Fill(v);
         dlg.StartCountDown(ResultDlg::kCountDownSeconds, clock_.Now());
         dlg.ShowDoMode();
-        if (kind == 2) dlg.HomePageLink().OnMouseOver(), dlg.OnCommand(1102, DLGEVENT_MOUSEOVER);
         Write(("dialog_result_kind" + std::to_string(kind) + ".bmp").c_str(), dlg);
     }
 }
