@@ -16,6 +16,7 @@
 #include "respack/pack_builder.h"
 #include "respack/wad_file.h"
 #include "ui/my_pic.h"
+#include "ui/positional_script.h"
 #include "ui/script_reader.h"
 #include "ui/wad_archive.h"
 
@@ -172,7 +173,17 @@ TEST_F(PackTest, EveryFileOfThePackLoads) {
             ok = pic.Load(name);
         EXPECT_TRUE(ok) << name;
     }
+    // Positional scripts (values in a fixed order, no keys); every other script is keyed.
+    const std::set<std::string> positional = {"resource/sscore.scp", "resource/result.scp",
+                                              "resource/gresult.scp", "resource/fresult.scp"};
     for (const std::string& name : FilesWith(".scp")) {
+        if (positional.count(name)) {
+            PositionalScript script;
+            int x = 0, y = 0, w = 0, h = 0;
+            EXPECT_TRUE(script.LoadFile(name) && script >> x >> y >> w >> h && w > 0 && h > 0)
+                << name;
+            continue;
+        }
         ScriptReader script;
         EXPECT_TRUE(script.LoadFile(name)) << name;
     }
