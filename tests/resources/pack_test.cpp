@@ -16,6 +16,7 @@
 #include "respack/pack_builder.h"
 #include "respack/wad_file.h"
 #include "ui/my_pic.h"
+#include "ui/positional_script.h"
 #include "ui/script_reader.h"
 #include "ui/wad_archive.h"
 
@@ -172,7 +173,15 @@ TEST_F(PackTest, EveryFileOfThePackLoads) {
             ok = pic.Load(name);
         EXPECT_TRUE(ok) << name;
     }
+    // Scripts read value by value (no keys), by the panels that lay themselves out so.
+    const std::set<std::string> positional = {"resource/dealcard.scp"};
     for (const std::string& name : FilesWith(".scp")) {
+        if (positional.count(name)) {
+            PositionalScript script;
+            int first = 0;
+            EXPECT_TRUE(script.LoadFile(name) && (script >> first)) << name;
+            continue;
+        }
         ScriptReader script;
         EXPECT_TRUE(script.LoadFile(name)) << name;
     }
