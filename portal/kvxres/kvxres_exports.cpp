@@ -75,8 +75,9 @@ void Recolor(platform::Bitmap& face, std::uint32_t shirt) {
             const int r = c & 0xFF, g = (c >> 8) & 0xFF, b = (c >> 16) & 0xFF;
             if (r > 0x20 || g > 0x20 || b < 0x60) continue;
             auto shade = [b](std::uint32_t v) { return (v * static_cast<std::uint32_t>(b)) / 255; };
-            face.SetColor(x, y, shade(shirt & 0xFF) | (shade((shirt >> 8) & 0xFF) << 8) |
-                                    (shade((shirt >> 16) & 0xFF) << 16));
+            face.SetColor(x, y,
+                          shade(shirt & 0xFF) | (shade((shirt >> 8) & 0xFF) << 8) |
+                              (shade((shirt >> 16) & 0xFF) << 16));
         }
 }
 

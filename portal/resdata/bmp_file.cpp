@@ -11,7 +11,8 @@ namespace resdata {
 namespace {
 
 std::uint32_t U32(const std::vector<std::uint8_t>& b, std::size_t at) {
-    return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (static_cast<std::uint32_t>(b[at + 3]) << 24);
+    return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) |
+           (static_cast<std::uint32_t>(b[at + 3]) << 24);
 }
 std::uint16_t U16(const std::vector<std::uint8_t>& b, std::size_t at) {
     return static_cast<std::uint16_t>(b[at] | (b[at + 1] << 8));
@@ -31,8 +32,8 @@ platform::BitmapPtr ReadBmp(const std::string& path) {
     const std::int32_t raw_height = static_cast<std::int32_t>(U32(b, 22));
     const int bits = U16(b, 28);
     const std::uint32_t compression = U32(b, 30);
-    if (width <= 0 || width > 4096 || raw_height == 0 || raw_height < -4096 ||
-        raw_height > 4096 || compression != 0 || (bits != 8 && bits != 24))
+    if (width <= 0 || width > 4096 || raw_height == 0 || raw_height < -4096 || raw_height > 4096 ||
+        compression != 0 || (bits != 8 && bits != 24))
         return nullptr;
     const bool bottom_up = raw_height > 0;
     const int height = std::abs(raw_height);
@@ -45,8 +46,7 @@ platform::BitmapPtr ReadBmp(const std::string& path) {
         const std::size_t at = 14 + static_cast<std::size_t>(header);
         if (at + colours * 4 > data) return nullptr;
         for (std::uint32_t i = 0; i < colours; ++i)
-            palette.push_back(b[at + 4 * i + 2] | (b[at + 4 * i + 1] << 8) |
-                              (b[at + 4 * i] << 16));
+            palette.push_back(b[at + 4 * i + 2] | (b[at + 4 * i + 1] << 8) | (b[at + 4 * i] << 16));
         palette.resize(256, 0);
     }
     auto out = std::make_unique<platform::Bitmap>(width, height);
@@ -56,8 +56,7 @@ platform::BitmapPtr ReadBmp(const std::string& path) {
             if (bits == 8)
                 out->SetColor(x, y, palette[row[x]]);
             else
-                out->SetColor(x, y,
-                              row[3 * x + 2] | (row[3 * x + 1] << 8) | (row[3 * x] << 16));
+                out->SetColor(x, y, row[3 * x + 2] | (row[3 * x + 1] << 8) | (row[3 * x] << 16));
         }
     }
     return out;

@@ -19,7 +19,9 @@ void ReadCommaNumbers(std::string_view text, int* out, int count) {
     }
 }
 
-bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool IsSpace(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
 
 }  // namespace
 

@@ -5,7 +5,9 @@
 namespace panels {
 
 namespace {
-bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool IsSpace(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
 }  // namespace
 
 bool ReadDecimal(std::string_view text, std::size_t& pos, int& value) {

@@ -29,6 +29,7 @@ int CFrameSequence::GetFrame() const {
 
 int CFrameSequence::GetDelay() const {
     if (m_nIndex < 0 || m_Delays.empty()) return kIdleDelay;
-    if (m_nIndex >= static_cast<int>(m_Delays.size())) return (platform::SharedRandomBelow(10) + 1) * 1000;
+    if (m_nIndex >= static_cast<int>(m_Delays.size()))
+        return (platform::SharedRandomBelow(10) + 1) * 1000;
     return m_Delays[m_nIndex];
 }

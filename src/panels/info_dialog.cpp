@@ -54,7 +54,9 @@ void InfoDialog::Reset() {
     m_AvatarCtrl.Clear();
 }
 
-void InfoDialog::ShowTurnMark(bool on) { ShowIf(m_TurnMark, on); }
+void InfoDialog::ShowTurnMark(bool on) {
+    ShowIf(m_TurnMark, on);
+}
 
 void InfoDialog::SetFace(int face, int clothe) {
     if (face == -1) {
@@ -84,7 +86,9 @@ void InfoDialog::SetFace(MyPic* picture) {
     m_MultiLayer.DeActive();
 }
 
-void InfoDialog::SetName(std::string_view name) { m_NameLabel.SetText(name); }
+void InfoDialog::SetName(std::string_view name) {
+    m_NameLabel.SetText(name);
+}
 
 void InfoDialog::SetRecord(std::string_view title, int /*ignored*/, int wins, int losses,
                            int draws) {
@@ -194,8 +198,7 @@ void InfoDialog::ScrollMedals(std::span<const int> medals) {
 }
 
 bool InfoDialog::PageMedals(bool forward, std::span<const int> medals) {
-    const panels::MedalPage now{m_nMedalOffset, m_LeftArrow.IsEnabled(),
-                                m_RightArrow.IsEnabled()};
+    const panels::MedalPage now{m_nMedalOffset, m_LeftArrow.IsEnabled(), m_RightArrow.IsEnabled()};
     const panels::MedalPage next =
         panels::PageMedals(static_cast<int>(medals.size()), now, forward);
     if (next.back_enabled)
@@ -297,7 +300,8 @@ void InfoDialog::SetAvatar(const char* avatar) {
         m_FaceImage.Active();
         return;
     }
-    const bool face = m_FaceImgStatus == FACESTATUS_COMPUTER || m_FaceImgStatus == FACESTATUS_CUSTOM;
+    const bool face =
+        m_FaceImgStatus == FACESTATUS_COMPUTER || m_FaceImgStatus == FACESTATUS_CUSTOM;
     ShowIf(m_FaceImage, face);
     ShowIf(m_MultiLayer, !face);
 }
@@ -317,9 +321,9 @@ void InfoDialog::ShowFaceOrAvatar() {
 
 void InfoDialog::SetMembersAlpha(int alpha, bool with_arrows) {
     for (MyObject* o : std::initializer_list<MyObject*>{
-             &m_FaceImage, &m_MultiLayer, &m_ShieldImage, &m_MarkImage, &m_ExtraImage,
-             &m_NameLabel, &m_RecordLabel, &m_MoneyLabel, &m_Medal[0], &m_Medal[1], &m_Medal[2],
-             &m_Medal[3], &m_RankIcon, &m_TurnMark})
+             &m_FaceImage, &m_MultiLayer, &m_ShieldImage, &m_MarkImage, &m_ExtraImage, &m_NameLabel,
+             &m_RecordLabel, &m_MoneyLabel, &m_Medal[0], &m_Medal[1], &m_Medal[2], &m_Medal[3],
+             &m_RankIcon, &m_TurnMark})
         o->SetAlpha(alpha);
     if (with_arrows) {
         m_LeftArrow.SetAlpha(alpha);
@@ -338,8 +342,7 @@ bool InfoDialog::CreateAvatarPicture() {
 
 bool InfoDialog::CreateRightArrow(LayoutLoader& loader, const std::string& file) {
     const MyRect left = m_LeftArrow.Layout();
-    const MyRect at =
-        MyRect::At(left.left + kArrowSpacing, left.top, left.Width(), left.Height());
+    const MyRect at = MyRect::At(left.left + kArrowSpacing, left.top, left.Width(), left.Height());
     WadArchive* archive = loader.Archive().IsOpen() ? &loader.Archive() : nullptr;
     const MyPoint key{0, 0};
     if (!m_RightArrow.CreateFromArchive(kRightArrowId, &at, nullptr, archive, file, left.Height(),

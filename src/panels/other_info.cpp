@@ -11,7 +11,8 @@ constexpr int kRollStep = 25;
 
 bool OtherInfo::Create(MyPic* panel, MyPic* turn_mark, std::string_view script) {
     if (!panel || !panel->Image() || !turn_mark || !turn_mark->Image()) return false;
-    const LayoutText text{.color = 0xFFFFFF, .back_color = 0, .font_height = 16};
+    // Narrow glyphs, so that a title with its record fits the strip.
+    const LayoutText text{.color = 0xFFFFFF, .back_color = 0, .font_height = 16, .font_width = 6};
     MyRect plate[2];
     int turn[4] = {};
     const LayoutRow head[] = {
@@ -30,7 +31,9 @@ bool OtherInfo::Create(MyPic* panel, MyPic* turn_mark, std::string_view script) 
         {"extra", &m_ExtraImage, 0, {.values = LayoutValues::kRect}},
         {"mark picture", &m_MarkPic, 0, {.values = LayoutValues::kFile}},
         {"computer face", &m_ComputerFacePic, 0, {.values = LayoutValues::kFile}},
-        {"medals", m_Medal, 0,
+        {"medals",
+         m_Medal,
+         0,
          {.values = LayoutValues::kRect, .count = 4, .step = LayoutStep::kRight}},
         {"left arrow", &m_LeftArrow, kLeftArrowId, {.visible = false}},
     };

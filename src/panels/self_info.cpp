@@ -10,7 +10,8 @@ constexpr int kFadeStep = 30;
 
 bool SelfInfo::Create(std::string_view script) {
     m_nID = kDialogId;
-    const LayoutText text{.color = 0xFFFFFF, .back_color = 0, .font_height = 16};
+    // Narrow glyphs, so that a title with its record fits the strip.
+    const LayoutText text{.color = 0xFFFFFF, .back_color = 0, .font_height = 16, .font_width = 6};
     const LayoutOptions keyed_hidden{.visible = false};
     const LayoutRow rows[] = {
         {"panel", LayoutGroup{}},
@@ -26,7 +27,9 @@ bool SelfInfo::Create(std::string_view script) {
         {"extra", &m_ExtraImage, 0, {.values = LayoutValues::kRect}},
         {"mark picture", &m_MarkPic, 0, {.values = LayoutValues::kFile}},
         {"computer face", &m_ComputerFacePic, 0, {.values = LayoutValues::kFile}},
-        {"medals", m_Medal, 0,
+        {"medals",
+         m_Medal,
+         0,
          {.values = LayoutValues::kRect, .count = 4, .step = LayoutStep::kRight}},
         {"left arrow", &m_LeftArrow, kLeftArrowId, keyed_hidden},
     };

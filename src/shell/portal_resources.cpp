@@ -58,34 +58,36 @@ bool PortalResources::Load(const char* name, platform::SharedLibrary& library, s
 }
 
 bool PortalResources::LoadKvxRes(std::string* failure) {
-    return Load(kKvxResName, kvxres_library_, kvxres_path_,
-                [this](platform::SharedLibrary& l) {
-                    KvxResExports e{};
-                    const bool ok = l.Bind("resLoadCharBmp", e.resLoadCharBmp) &&
-                                    l.Bind("resGetMedalName", e.resGetMedalName) &&
-                                    l.Bind("resGetMedalDesc", e.resGetMedalDesc) &&
-                                    l.Bind("resGetMedalBmp", e.resGetMedalBmp) &&
-                                    l.Bind("resGetBigGuildBmp", e.resGetBigGuildBmp) &&
-                                    l.Bind("resGetGuildName", e.resGetGuildName) &&
-                                    l.Bind("resGetCurHead", e.resGetCurHead);
-                    if (ok) kvxres_ = e;
-                    return ok;
-                },
-                failure);
+    return Load(
+        kKvxResName, kvxres_library_, kvxres_path_,
+        [this](platform::SharedLibrary& l) {
+            KvxResExports e{};
+            const bool ok = l.Bind("resLoadCharBmp", e.resLoadCharBmp) &&
+                            l.Bind("resGetMedalName", e.resGetMedalName) &&
+                            l.Bind("resGetMedalDesc", e.resGetMedalDesc) &&
+                            l.Bind("resGetMedalBmp", e.resGetMedalBmp) &&
+                            l.Bind("resGetBigGuildBmp", e.resGetBigGuildBmp) &&
+                            l.Bind("resGetGuildName", e.resGetGuildName) &&
+                            l.Bind("resGetCurHead", e.resGetCurHead);
+            if (ok) kvxres_ = e;
+            return ok;
+        },
+        failure);
 }
 
 bool PortalResources::LoadDarOvi(std::string* failure) {
-    return Load(kDarOviName, darovi_library_, darovi_path_,
-                [this](platform::SharedLibrary& l) {
-                    DarOviExports e{};
-                    const bool ok = l.Bind("GetAvatarListPost", e.GetAvatarListPost) &&
-                                    l.Bind("GetAvatarOrigBmp", e.GetAvatarOrigBmp) &&
-                                    l.Bind("GetAvatarOrigBmpSet", e.GetAvatarOrigBmpSet) &&
-                                    l.Bind("GetAvatarScript", e.GetAvatarScript);
-                    if (ok) darovi_ = e;
-                    return ok;
-                },
-                failure);
+    return Load(
+        kDarOviName, darovi_library_, darovi_path_,
+        [this](platform::SharedLibrary& l) {
+            DarOviExports e{};
+            const bool ok = l.Bind("GetAvatarListPost", e.GetAvatarListPost) &&
+                            l.Bind("GetAvatarOrigBmp", e.GetAvatarOrigBmp) &&
+                            l.Bind("GetAvatarOrigBmpSet", e.GetAvatarOrigBmpSet) &&
+                            l.Bind("GetAvatarScript", e.GetAvatarScript);
+            if (ok) darovi_ = e;
+            return ok;
+        },
+        failure);
 }
 
 void PortalResources::PostFromLibrary(void* context, std::uint32_t message, std::uintptr_t wparam,

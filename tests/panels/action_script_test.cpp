@@ -37,20 +37,23 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ParseCase{"", 0, 0, {{0}}},  // still medal on frame 0
         ParseCase{"32,32,0,0 {1,1 0 1 2 3 300}", 32, 32, {{0, 1, 2, 3, 300}}},
-        ParseCase{"32,32,0,0", 32, 32, {}},              // header only
-        ParseCase{" {1,1 0 1}", 0, 0, {}},               // a leading blank: all header
+        ParseCase{"32,32,0,0", 32, 32, {}},                  // header only
+        ParseCase{" {1,1 0 1}", 0, 0, {}},                   // a leading blank: all header
         ParseCase{"24,20 {1,1 0 1 }", 24, 20, {{0, 1, 0}}},  // trailing blank: one more 0
-        ParseCase{"8,8 {1,0 }", 8, 8, {{0}}},            // only blanks: one value 0
-        ParseCase{"8,8 {nospace} {1,1 5}", 8, 8, {{5}}},  // a body without a blank is skipped
+        ParseCase{"8,8 {1,0 }", 8, 8, {{0}}},                // only blanks: one value 0
+        ParseCase{"8,8 {nospace} {1,1 5}", 8, 8, {{5}}},     // a body without a blank is skipped
         ParseCase{"8,8 {1,1 1} junk {2,0 2   3}", 8, 8, {{1}, {2, 3}}},
-        ParseCase{"8,8 {1,1 1} {1,1 2", 8, 8, {{1}}},     // unclosed block ends the parsing
-        ParseCase{"99999999999,-99999999999 {1,1 -99999999999}", 2147483647, -2147483647 - 1,
+        ParseCase{"8,8 {1,1 1} {1,1 2", 8, 8, {{1}}},  // unclosed block ends the parsing
+        ParseCase{"99999999999,-99999999999 {1,1 -99999999999}",
+                  2147483647,
+                  -2147483647 - 1,
                   {{-1}}},  // numbers held to the range of int
         ParseCase{"8,8 {1,1 -5 7}", 8, 8, {{-5, 7}}}));
 
 TEST(ActionScript, KeepsEightRowsAndSixtyFourValues) {
     std::string text = "4,4 ";
-    for (int i = 0; i < 10; ++i) text += "{" + std::to_string(1 << i) + ",1 " + std::to_string(i) + "}";
+    for (int i = 0; i < 10; ++i)
+        text += "{" + std::to_string(1 << i) + ",1 " + std::to_string(i) + "}";
     std::string long_row = "{1024,1";
     for (int i = 0; i < 70; ++i) long_row += " " + std::to_string(i);
     long_row += "}";
@@ -76,9 +79,9 @@ TEST(ActionScript, AnswersKindValueAndRowLookups) {
         int row, index, kind, value;
     };
     const Ask asks[] = {
-        {0, 0, 0, 4},   {0, 1, 1, 60},  {0, 2, -1, -1},  // not looping: past the end nothing
-        {1, 0, 0, 1},   {1, 1, 0, 49},  {1, 2, 1, 50},   {1, 3, 1, 0},  // 1000000: 0
-        {1, 5, 0, 1},                                                     // looping wraps
+        {0, 0, 0, 4},    {0, 1, 1, 60},  {0, 2, -1, -1},  // not looping: past the end nothing
+        {1, 0, 0, 1},    {1, 1, 0, 49},  {1, 2, 1, 50},   {1, 3, 1, 0},  // 1000000: 0
+        {1, 5, 0, 1},                                                    // looping wraps
         {-1, 0, -1, -1}, {2, 0, -1, -1}, {1, -1, -1, -1},
     };
     for (const Ask& a : asks) {

@@ -62,7 +62,7 @@ TEST_F(AvatarCtrlTest, AddsSixDigitCodesInStringOrder) {
     };
     const Case cases[] = {
         {"010010 020011", {10010, 20011}},
-        {"100010  300011", {100010, 300011}},  // an empty token is skipped
+        {"100010  300011", {100010, 300011}},      // an empty token is skipped
         {"10010 0100100 01001x 010010", {10010}},  // only six digits count
         {"999999 100010", {100010}},               // an item the library lacks: skipped
         {"", {}},
