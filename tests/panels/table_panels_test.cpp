@@ -208,4 +208,70 @@ TEST_F(TablePanels, SelfFadesOutInStepsOfThirty) {
     }
 }
 
+TEST_F(TablePanels, ShowRulesOfFaceAvatarAndMedals) {
+    OtherInfo o(&screen, res.KvxRes(), res.DarOvi());
+    ASSERT_TRUE(o.Create(&panel_pic, &turn_pic, "resource//oi_top.scp"));
+    o.SetFace(4, 0);
+    EXPECT_EQ(o.m_FaceImgStatus, FACESTATUS_LOADING);
+    // Only hidden groups: the face stays.
+    o.SetAvatar("620010 630010 750010 760010");
+    EXPECT_EQ(o.Avatar().LayerSize(), 0);
+    EXPECT_TRUE(o.FaceImage().IsVisible());
+    EXPECT_FALSE(o.AvatarPicture().IsVisible());
+    o.SetAvatar("100010 300011");
+    EXPECT_FALSE(o.FaceImage().IsVisible());
+    EXPECT_TRUE(o.AvatarPicture().IsVisible());
+    EXPECT_TRUE(o.IsAvatarAnimating());
+    o.SetFace(-1, 0);  // a computer player: its face even with an avatar
+    EXPECT_EQ(o.m_FaceImgStatus, FACESTATUS_COMPUTER);
+    EXPECT_TRUE(o.FaceImage().IsVisible());
+    EXPECT_FALSE(o.AvatarPicture().IsVisible());
+
+    const int four[] = {101, 102, 103, 104};
+    o.SetMedals(four);
+    EXPECT_FALSE(o.LeftArrow().IsVisible());
+    EXPECT_FALSE(o.RightArrow().IsVisible());
+    const int five[] = {101, 102, 103, 104, 4242};
+    o.SetMedals(five);
+    EXPECT_TRUE(o.LeftArrow().IsVisible());
+    EXPECT_FALSE(o.LeftArrow().IsEnabled());
+    EXPECT_TRUE(o.RightArrow().IsEnabled());
+    EXPECT_STREQ(o.Slot(2).m_szName, "閃耀之星");
+    EXPECT_TRUE(o.Slot(2).m_bAnimated);
+    EXPECT_EQ(o.MedalImage(2).SrcRect(), MyRect::At(0, 0, 24, 24));
+    o.PageMedals(true, five);
+    EXPECT_EQ(o.Slot(0).m_nID, 0);  // a medal without a picture shows the placeholder
+
+    o.Reset();
+    EXPECT_EQ(o.m_FaceImgStatus, FACESTATUS_NONE);
+    EXPECT_FALSE(o.FaceImage().IsVisible());
+    for (MyLabel* l : {&o.NameLabel(), &o.RecordLabel(), &o.MoneyLabel()})
+        EXPECT_EQ(l->GetText(), " ");
+    EXPECT_EQ(o.Slot(0).m_nID, -1);
+    EXPECT_EQ(o.GuildID(), 0);
+}
+
+TEST_F(TablePanels, MedalsStepThroughTheirScript) {
+    SelfInfo self(&screen, res.KvxRes(), res.DarOvi());
+    ASSERT_TRUE(self.Create("resource//si_script.scp"));
+    const int medals[] = {103};  // 24,24: 0 1500 1 90 2 90 3 90 0 random
+    self.SetMedals(medals);
+    ASSERT_TRUE(self.Slot(0).m_bAnimated);
+    unsigned now = 10000;
+    std::vector<int> frames;
+    for (int i = 0; i < 9; ++i) {
+        self.AnimateMedals(now);
+        frames.push_back(self.MedalImage(0).SrcRect().left / 24);
+        now += 2000;  // every delay is over
+    }
+    // Frames 0, (wait), 1, (wait), 2, (wait), 3, (wait), 0.
+    EXPECT_EQ(frames, (std::vector<int>{0, 0, 1, 1, 2, 2, 3, 3, 0}));
+    self.SetMoney(1234567, -98765);
+    EXPECT_EQ(self.MoneyLabel().GetText(), "$ 1,234,567 (-98,765)");
+    self.SetRecord("一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十", 0, 1, 2, 3);
+    const std::string record = self.RecordLabel().GetText();
+    EXPECT_LE(record.size(), 63u);
+    EXPECT_EQ(record.size() % 2, 0u);  // never half a character
+}
+
 }  // namespace

@@ -16,6 +16,7 @@
 #include "respack/pack_builder.h"
 #include "respack/wad_file.h"
 #include "ui/my_pic.h"
+#include "ui/positional_script.h"
 #include "ui/script_reader.h"
 #include "ui/wad_archive.h"
 
@@ -172,7 +173,16 @@ TEST_F(PackTest, EveryFileOfThePackLoads) {
             ok = pic.Load(name);
         EXPECT_TRUE(ok) << name;
     }
+    // The player panels' scripts are positional: values in order, no keys.
+    const std::set<std::string> positional = {"resource/si_script.scp", "resource/oi_right.scp",
+                                              "resource/oi_top.scp", "resource/oi_left.scp"};
     for (const std::string& name : FilesWith(".scp")) {
+        if (positional.count(name)) {
+            PositionalScript script;
+            int x = 0;
+            EXPECT_TRUE(script.LoadFile(name) && (script >> x)) << name;
+            continue;
+        }
         ScriptReader script;
         EXPECT_TRUE(script.LoadFile(name)) << name;
     }
