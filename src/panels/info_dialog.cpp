@@ -4,7 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "panels/money_text.h"
+#include "session/big5_text.h"
+#include "session/panel_texts.h"
 
 namespace {
 
@@ -92,17 +93,11 @@ void InfoDialog::SetName(std::string_view name) {
 
 void InfoDialog::SetRecord(std::string_view title, int /*ignored*/, int wins, int losses,
                            int draws) {
-    char counts[64];
-    std::snprintf(counts, sizeof counts, "(%d勝%d敗%d和)", wins, losses, draws);
-    std::string text(title);
-    text += counts;
-    m_RecordLabel.SetText(panels::CutBig5(text, kTextBytes));
+    m_RecordLabel.SetText(session::RecordText(title, wins, losses, draws));
 }
 
 void InfoDialog::SetMoney(std::int64_t amount, std::int64_t change) {
-    const std::string text =
-        panels::FormatMoney(amount) + " (" + panels::GroupThousands(change) + ")";
-    m_MoneyLabel.SetText(panels::CutBig5(text, kTextBytes));
+    m_MoneyLabel.SetText(session::MoneyText(amount, change));
 }
 
 void InfoDialog::ResetSlots() {
@@ -126,7 +121,7 @@ void InfoDialog::FillSlot(int i, int medal) {
     if (m_pKvxRes && m_pKvxRes->resGetMedalName) {
         m_pKvxRes->resGetMedalName(medal, buffer, sizeof buffer, kResourceGameCode);
         buffer[sizeof buffer - 1] = '\0';
-        std::string name = panels::CutBig5(buffer, MedalSlot::kNameSize - 1);
+        std::string name = std::string(session::Big5Prefix(buffer, MedalSlot::kNameSize - 1));
         std::memcpy(slot.m_szName, name.c_str(), name.size() + 1);
     }
     std::memset(buffer, 0, sizeof buffer);
@@ -250,7 +245,7 @@ void InfoDialog::SetShield(int guild) {
         char buffer[RES_TEXT_SIZE] = {};
         m_pKvxRes->resGetGuildName(guild, buffer, sizeof buffer, kResourceGameCode);
         buffer[sizeof buffer - 1] = '\0';
-        std::string name = panels::CutBig5(buffer, kGuildNameSize - 1);
+        std::string name = std::string(session::Big5Prefix(buffer, kGuildNameSize - 1));
         std::memcpy(m_szGuildName, name.c_str(), name.size() + 1);
     }
 }

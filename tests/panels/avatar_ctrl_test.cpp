@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "panels/avatar_ctrl.h"
-#include "panels/money_text.h"
 #include "platform/shared_random.h"
 #include "ui/my_multi_layer.h"
 
@@ -106,16 +105,5 @@ TEST_F(AvatarCtrlTest, AnimatesByTheScriptThenRests) {
     EXPECT_EQ(picture.LayerCount(), 0);
 }
 
-TEST(MoneyText, GroupsDigitsAndCutsOnCharacters) {
-    EXPECT_EQ(panels::FormatMoney(1234567), "$ 1,234,567");
-    EXPECT_EQ(panels::FormatMoney(-1000), "$ -1,000");
-    EXPECT_EQ(panels::GroupThousands(999), "999");
-    EXPECT_EQ(panels::GroupThousands(-100000), "-100,000");
-    EXPECT_EQ(panels::GroupThousands(INT64_MIN), "-9,223,372,036,854,775,808");
-    const std::string big5 = "ab勝敗";  // two ASCII bytes, two two-byte characters
-    EXPECT_EQ(panels::CutBig5(big5, 5), "ab勝");
-    EXPECT_EQ(panels::CutBig5(big5, 4), "ab勝");
-    EXPECT_EQ(panels::CutBig5(big5, 3), "ab");
-}
 
 }  // namespace
