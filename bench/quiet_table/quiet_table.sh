@@ -71,7 +71,7 @@ measure() {
   mkdir -p "$work/run-$name"
   chmod 700 "$work/run-$name"
   XDG_RUNTIME_DIR=$work/run-$name SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} \
-    "$runtime/zorvik_lobby" --join --log "$log" &
+    "$runtime/zorvik_lobby" --join --log "$log" >"$work/lobby-$name.out" 2>&1 &
   lobby_pid=$!
   local pid
   if ! pid=$(wait_joined "$log"); then

@@ -73,6 +73,7 @@ void CMainFrame::Trace(std::string_view step) const {
 // The message map.
 void CMainFrame::OnPosted(const platform::PostedMessage& message) {
     if (m_Life.destroyed) return;
+    m_bScreenChanged = true;
     // The session library's own messages first.
     if (m_pROREdo && m_pROREdo->WindowProc(message)) return;
     switch (message.id) {

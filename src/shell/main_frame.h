@@ -287,6 +287,9 @@ class CMainFrame : public AppFrame, public SessionEventSink {
     Screenshots m_Screenshots;
     FrameTick m_Tick;
     FrameTimers m_Timers;
+    // Something ran that may have changed the screen since the last tick.
+    bool m_bScreenChanged = true;
+    bool m_bKeyHeld = false;
 
     // The session link; freed in the destructor's order.
     std::unique_ptr<CKVXCoreEx> m_pROREdo;

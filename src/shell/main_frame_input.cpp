@@ -44,8 +44,12 @@ void CMainFrame::OnInput(const platform::InputEvent& event) {
         PostClose();
         return;
     }
+    m_bScreenChanged = true;
     // Keys are the hot keys' (polled by the tick); everything else is the router's.
-    if (event.kind != platform::InputKind::Key) m_Router.Route(event);
+    if (event.kind == platform::InputKind::Key)
+        m_bKeyHeld = event.down;
+    else
+        m_Router.Route(event);
     RunAnimaObjs(m_App.loop().Now());
 }
 

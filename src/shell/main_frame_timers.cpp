@@ -17,6 +17,7 @@ void CMainFrame::WireTimers() {
 
 void CMainFrame::OnTimer(std::uint32_t id) {
     if (m_Life.destroyed) return;
+    m_bScreenChanged = true;
     m_Timers.OnTimer(id, m_App.loop().Now());
 }
 
