@@ -117,4 +117,21 @@ TEST_F(FrameSessionTest, ALostLobbyClosesTheClientWithinFiveSeconds) {
     EXPECT_TRUE(backend.boxes().empty());
 }
 
+TEST_F(FrameSessionTest, AQuietJoinedTableRendersOnlyAfterSomethingHappened) {
+    server.AcceptSession().Await("108 0 ");
+    ASSERT_TRUE(server.Start());
+    ASSERT_TRUE(Start(kJoin));
+    ASSERT_TRUE(PumpUntil([&] { return ServerHas("108 0 ENC-id"); }));
+    Settle();
+    std::uint32_t now = backend.Now();
+    frame()->UpdateFrame(now += 40);  // what happened so far
+    const int presented = backend.frames_presented();
+    for (int i = 0; i < 10; ++i) frame()->UpdateFrame(now += 40);
+    EXPECT_EQ(presented, backend.frames_presented());
+    // A message of the loop may have changed the screen: the next tick presents it.
+    frame()->OnTimer(shell::TIMER_KEEPALIVE);
+    frame()->UpdateFrame(now += 40);
+    EXPECT_EQ(presented + 1, backend.frames_presented());
+}
+
 }  // namespace
