@@ -123,14 +123,7 @@ void CMainFrame::StepInput() {
         PostClose();
         return;
     }
-    m_dwKeyGuard = m_App.loop().Now();
     Next();
-}
-
-bool CMainFrame::CreateInput() {
-    // The key-state poller and the hot keys are the input component's, which the frame
-    // will own; its creation goes here.
-    return true;
 }
 
 void CMainFrame::StepOpenTable() {

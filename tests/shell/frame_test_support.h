@@ -62,7 +62,9 @@ class FrameFixture : public ::testing::Test {
     // Starts the lobby (unless told not to) and the application; false when InitInstance
     // refused.
     bool Start(const std::string& command_line, bool with_lobby = true) {
-        if (with_lobby) EXPECT_TRUE(lobby.Start(dir / "lobby"));
+        if (with_lobby) {
+            EXPECT_TRUE(lobby.Start(dir / "lobby"));
+        }
         shell::AppOptions o;
         o.command_line = command_line;
         o.instance_folder = dir.path();
@@ -75,6 +77,7 @@ class FrameFixture : public ::testing::Test {
                 shell::FrameOptions f;
                 f.lobby_folder = folder;
                 f.trace = [this](std::string_view step) { trace.emplace_back(step); };
+                if (frame_options) frame_options(f);
                 return std::make_unique<shell::CMainFrame>(a, std::move(f));
             });
         if (before_init) before_init();
@@ -104,4 +107,6 @@ class FrameFixture : public ::testing::Test {
     std::unique_ptr<shell::CZorvikApp> app;
     // Runs after the application object exists, before its InitInstance.
     std::function<void()> before_init;
+    // Adjusts the frame's options before the frame is made.
+    std::function<void(shell::FrameOptions&)> frame_options;
 };
