@@ -19,7 +19,7 @@ std::string ProgramFolder() {
 
 std::string ProgramFolderFile(const std::string& name) {
     const std::string folder = ProgramFolder();
-    if (folder.empty()) return name;
+    if (folder.empty()) return "./" + name;
     if (folder.back() == '/') return folder + name;
     return folder + "/" + name;
 }

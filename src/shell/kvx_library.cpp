@@ -5,12 +5,7 @@
 namespace shell {
 
 std::string SessionLibraryPath() {
-    std::string folder = platform::ProgramFolder();
-    // Without a known folder a bare name would make the loader search the system's paths;
-    // "./" keeps it to a file path rather than a search.
-    if (folder.empty()) folder = ".";
-    if (folder.back() != '/') folder += '/';
-    return folder + kSessionLibraryName;
+    return platform::ProgramFolderFile(kSessionLibraryName);
 }
 
 std::unique_ptr<KvxLibrary> MakeSessionLibrary() {
