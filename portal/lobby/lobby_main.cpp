@@ -23,8 +23,11 @@
 #include "lobby_service.h"
 #include "platform/instance_lock.h"
 #include "platform/lobby_link.h"
+#include "spawn.h"
 
 namespace {
+
+using lobby::Spawn;
 
 volatile sig_atomic_t g_stop = 0;
 void OnSignal(int) {
@@ -56,20 +59,6 @@ std::string OwnFolder() {
 
 bool IsExecutable(const std::string& path) {
     return access(path.c_str(), X_OK) == 0;
-}
-
-// Starts `argv[0]` with the environment additions, in `folder` when given. -1 on failure.
-pid_t Spawn(const std::vector<std::string>& argv, const std::string& folder,
-            const std::vector<std::pair<std::string, std::string>>& env) {
-    const pid_t pid = fork();
-    if (pid != 0) return pid;
-    if (!folder.empty() && chdir(folder.c_str()) != 0) _exit(127);
-    for (const auto& [name, value] : env) setenv(name.c_str(), value.c_str(), 1);
-    std::vector<char*> args;
-    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    execv(args[0], args.data());
-    _exit(127);
 }
 
 // Waits for the child; a stop request (signal) ends it first. Returns the exit status.

@@ -54,7 +54,7 @@ bool AvatarCtrl::AddLayer(int id, int group, int /*item*/, int animated) {
         platform::BitmapPtr opacity(m_pLibrary->GetAvatarOrigBmp(id, 1, offset, 0));
         if (!color || !opacity) return false;
         const MyPoint at{offset[0], offset[1]};
-        m_pPic->AddLayer(id, std::move(color), std::move(opacity), &at);
+        if (!m_pPic->AddLayer(id, std::move(color), std::move(opacity), &at)) return false;
     } else {
         if (!m_pLibrary->GetAvatarOrigBmpSet) return false;
         int frames = 1;
@@ -62,7 +62,10 @@ bool AvatarCtrl::AddLayer(int id, int group, int /*item*/, int animated) {
         platform::BitmapPtr opacity(m_pLibrary->GetAvatarOrigBmpSet(id, 1, offset, &frames, 0));
         if (!color || !opacity) return false;
         const MyPoint at{offset[0], offset[1]};
-        m_pPic->AddLayerEx(id, std::move(color), std::move(opacity), &at, frames);
+        // A frame count the pictures cannot hold (none, or more frames than columns) is
+        // no layer: nothing is recorded for it, nor animated.
+        if (!m_pPic->AddLayerEx(id, std::move(color), std::move(opacity), &at, frames))
+            return false;
         char script[RES_TEXT_SIZE] = {};
         if (m_pLibrary->GetAvatarScript) m_pLibrary->GetAvatarScript(id, script, sizeof script, 0);
         script[sizeof script - 1] = '\0';

@@ -224,7 +224,11 @@ void InfoDialog::AnimateMedals(unsigned now) {
         const int w = slot.m_Script.FrameWidth();
         const int h = slot.m_Script.FrameHeight();
         if (kind == 0) {
-            image.SetSrcRect(value * w, 0, w, h);
+            // The frame comes from the library's script: one that lies outside the picture
+            // (or whose column overflows) is not shown, the last one stays.
+            const long long left = static_cast<long long>(value) * w;
+            if (w > 0 && left >= 0 && left + w <= image.GetPic()->Width())
+                image.SetSrcRect(static_cast<int>(left), 0, w, h);
             slot.m_nDelay = 0;
         } else if (kind == 1) {
             slot.m_nDelay = value;

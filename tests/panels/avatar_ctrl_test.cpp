@@ -25,7 +25,8 @@ platform::Bitmap* Set(int item, int, int* offset, int* frames, int) {
     g_asked.push_back(item);
     if (!g_known.count(item)) return nullptr;
     offset[0] = offset[1] = 0;
-    *frames = 3;
+    // 400011 is broken data: a frame count its picture cannot hold.
+    *frames = item == 400011 ? 0 : item == 400021 ? 25 : 3;
     return new platform::Bitmap(24, 8);
 }
 int Script(int item, char* buffer, int size, int) {
@@ -39,7 +40,7 @@ const DarOviExports kFake = {nullptr, &Still, &Set, &Script};
 class AvatarCtrlTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        g_known = {10010, 20011, 100010, 300011, 620010, 629990, 630000};
+        g_known = {10010, 20011, 100010, 300011, 400011, 400021, 620010, 629990, 630000};
         g_asked.clear();
         const MyRect view = MyRect::At(0, 0, 68, 76);
         picture.Init(0, &view, nullptr, &view);
@@ -105,5 +106,16 @@ TEST_F(AvatarCtrlTest, AnimatesByTheScriptThenRests) {
     EXPECT_EQ(picture.LayerCount(), 0);
 }
 
+TEST_F(AvatarCtrlTest, AnItemWhosePicturesCannotBeLayeredIsNoLayer) {
+    for (int item : {400011, 400021}) {
+        ctrl.Clear();
+        EXPECT_FALSE(ctrl.AddLayer(item, item / AvatarCtrl::kGroupDivisor, 1, 1)) << item;
+        EXPECT_EQ(ctrl.LayerSize(), 0) << item;
+        EXPECT_EQ(picture.LayerCount(), 0) << item;
+    }
+    ctrl.ParseAvatarString("400011 300011");
+    EXPECT_EQ(ctrl.LayerSize(), 1);
+    EXPECT_EQ(LayerIds(), (std::vector<int>{300011}));
+}
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <climits>
 #include <string>
 
+#include "read_line.h"
 #include "session/hand_score.h"
 #include "session/protocol_line.h"
 #include "session/zorvik_player.h"
@@ -10,12 +11,6 @@
 using namespace session;
 
 namespace {
-
-ProtocolLine Read(const std::string& text) {
-    ProtocolLine line;
-    EXPECT_TRUE(line.Parse(text.data(), text.size()));
-    return line;
-}
 
 // Items a (cards left, 0 the winner), b, c, d of seats 0..3; bonus counts; the factor;
 // money and extra pairs; pay-all marks; bonus type and value; field 34.

@@ -3,18 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "read_line.h"
 #include "session/medal_record.h"
 #include "session/protocol_line.h"
 
 using namespace session;
 
 namespace {
-
-ProtocolLine Read(const std::string& text) {
-    ProtocolLine line;
-    EXPECT_TRUE(line.Parse(text.data(), text.size()));
-    return line;
-}
 
 ZorvikDB RecordOf(int games, int left_early) {
     ZorvikDB db;

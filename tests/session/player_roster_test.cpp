@@ -2,18 +2,13 @@
 
 #include <string>
 
+#include "read_line.h"
 #include "session/player_roster.h"
 #include "session/protocol_line.h"
 
 using namespace session;
 
 namespace {
-
-ProtocolLine Read(const std::string& text) {
-    ProtocolLine line;
-    EXPECT_TRUE(line.Parse(text.data(), text.size()));
-    return line;
-}
 
 struct Roster : ::testing::Test {
     TableIdentity table;

@@ -6,18 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "read_line.h"
 #include "session/protocol_kinds.h"
 #include "session/protocol_line.h"
 
 using namespace session;
 
 namespace {
-
-ProtocolLine Read(const std::string& text) {
-    ProtocolLine line;
-    EXPECT_TRUE(line.Parse(text.data(), text.size()));
-    return line;
-}
 
 std::vector<std::string> Fields(const ProtocolLine& line) {
     std::vector<std::string> fields;

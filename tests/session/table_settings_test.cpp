@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "read_line.h"
 #include "session/house_rules.h"
 #include "session/parameter_server.h"
 #include "session/protocol_kinds.h"
@@ -11,12 +12,6 @@
 using namespace session;
 
 namespace {
-
-ProtocolLine Read(const std::string& text) {
-    ProtocolLine line;
-    EXPECT_TRUE(line.Parse(text.data(), text.size()));
-    return line;
-}
 
 HouseRules On(std::initializer_list<int> rules) {
     HouseRules r{};

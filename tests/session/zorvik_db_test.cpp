@@ -3,20 +3,11 @@
 #include <climits>
 #include <string>
 
+#include "read_line.h"
 #include "session/protocol_line.h"
 #include "session/zorvik_db.h"
 
 using namespace session;
-
-namespace {
-
-ProtocolLine Read(const std::string& text) {
-    ProtocolLine line;
-    EXPECT_TRUE(line.Parse(text.data(), text.size()));
-    return line;
-}
-
-}  // namespace
 
 TEST(ZorvikDB, RecordLineUidNeedsTheStatusThatCarriesData) {
     EXPECT_EQ(RecordLineUid(Read("157 u1 1 0 nick"), kUserBasicFollows), "u1");
