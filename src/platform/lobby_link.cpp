@@ -2,6 +2,7 @@
 
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 #include "platform/lobby_socket.h"
@@ -33,6 +34,11 @@ bool LobbyLink::Connect() {
     if (lstat(path.c_str(), &st) != 0 || !IsOwnSocket(st)) return false;
     const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0) return false;
+    // Requests are written on the UI thread: a lobby that stops reading (or whose listen
+    // queue is full) must not hold it for ever. A send that times out loses the link.
+    timeval limit{};
+    limit.tv_sec = kRequestLimitMs / 1000;
+    setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
     if (connect(fd, reinterpret_cast<sockaddr*>(&addr), len) != 0 || !PeerIsThisUser(fd) ||
         !stop_.Open()) {
         close(fd);
