@@ -1,7 +1,9 @@
 #include "shell/main_frame.h"
 
+#include "session/protocol_kinds.h"
 #include "shell/app_texts.h"
 #include "shell/frame_messages.h"
+#include "shell/frame_timers.h"
 #include "shell/zorvik_app.h"
 
 namespace shell {
@@ -81,8 +83,12 @@ void CMainFrame::OnPosted(const platform::PostedMessage& message) {
     }
 }
 
-void CMainFrame::OnTimer(std::uint32_t) {
+void CMainFrame::OnTimer(std::uint32_t id) {
     // The frame's timers come with the later parts of the game.
+    if (id == TIMER_ATOPASS) {
+        StopAutoPass();
+        ActionPass(session::PASS_TIMEOUT);
+    }
 }
 
 void CMainFrame::LogMessage(std::string_view, std::uint32_t) {

@@ -15,20 +15,33 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/lobby_link.h"
 #include "platform/message_box.h"
 #include "platform/window.h"
+#include "session/switch_flag.h"
 #include "shell/app_frame.h"
 #include "shell/frame_tick_gate.h"
 #include "shell/ini_section.h"
 #include "shell/main_frame_state.h"
 #include "shell/parameter_server.h"
 #include "shell/setting_profile.h"
-#include "session/switch_flag.h"
 #include "shell/table_param.h"
 #include "ui/my_screen.h"
 #include "ui/owned_ptr.h"
+// The table's main road (the handlers in shell/table/).
+#include "session/drop_check.h"
+#include "session/msg_buffer.h"
+#include "session/player_roster.h"
+#include "session/protocol_line.h"
+#include "session/session_flags.h"
+#include "session/table_identity.h"
+#include "shell/table/table_road.h"
+
+class SelfCardsDlg;
+class DropCardsCtrl;
+class OtherCardsCtrl;
 
 namespace shell {
 
@@ -41,6 +54,8 @@ struct FrameOptions {
     std::string lobby_folder;
     // Told each step of the destructor and of the close, for tests of their order.
     std::function<void(std::string_view step)> trace;
+    // Told every line the table's handlers hand to the session, without its NUL.
+    std::function<void(std::string_view line)> line_sent;
 };
 
 class CMainFrame : public AppFrame {
@@ -192,6 +207,100 @@ class CMainFrame : public AppFrame {
     int m_nTone = 0;
     std::uint32_t m_dwKeyGuard = 0;  // hot keys are not tested before it
     FrameTickGate m_PaintTick;
+
+    // ---- The table's main road: server lines, turns, plays and passes (shell/table/) ----
+  public:
+    // One server line (the session's event 103); the call reads its own copy.
+    void SessionEvent(const char* data, std::size_t length);
+    void DealCard(int mode);
+    void NextSeat(int seat, int prev_seat, int type);
+    void NextSeat_RE(int seat, int prev_seat, int type);
+    void DropCard(int seat, const std::vector<int>& cards, int cards_left);
+    void Pass(int seat, int pass_count);
+    void ActionDrop();
+    void ActionPass(int reason);
+    void SendDealCardOver();
+    // The hand's selection becomes exactly these cards (those in the hand), then the play
+    // button follows the play check as after a card click.
+    void SelectHandCards(const std::vector<int>& cards);
+    // The cards of the own hand and those selected, in hand order.
+    std::vector<int> HandCards() const;
+    std::vector<int> SelectedHandCards() const;
+
+    const session::TableIdentity& table_identity() const { return m_Table; }
+    const session::SessionFlags& session_flags() const { return m_Flags; }
+    const TableRoad& road() const { return m_Road; }
+
+  private:
+    using KindHandler = void (CMainFrame::*)(const session::ProtocolLine& line);
+    struct KindRow {
+        int kind;
+        KindHandler handle;
+    };
+    static const KindRow kKindRows[];
+
+    // Kinds (table/*.cpp).
+    void OnServerInfo(const session::ProtocolLine& line);
+    void OnRuleOptionInfo(const session::ProtocolLine& line);
+    void OnPlayerList(const session::ProtocolLine& line);
+    void OnPlayerJoin(const session::ProtocolLine& line);
+    void OnPlayerLeave(const session::ProtocolLine& line);
+    void OnPlayerType(const session::ProtocolLine& line);
+    void OnChief(const session::ProtocolLine& line);
+    void OnStartGame(const session::ProtocolLine& line);
+    void OnNextGame(const session::ProtocolLine& line);
+    void OnEndGame(const session::ProtocolLine& line);
+    void OnCutOneCard(const session::ProtocolLine& line);
+    void OnAssignSeat(const session::ProtocolLine& line);
+    void OnListSeat(const session::ProtocolLine& line);
+    void OnDealCardKind(const session::ProtocolLine& line);
+    void OnNextSeatKind(const session::ProtocolLine& line);
+    void OnNextSeatReKind(const session::ProtocolLine& line);
+    void OnPassKind(const session::ProtocolLine& line);
+    void OnDropCardKind(const session::ProtocolLine& line);
+    void OnShowCard(const session::ProtocolLine& line);
+    void OnHandCard(const session::ProtocolLine& line);
+    void OnTrelCount(const session::ProtocolLine& line);
+
+    // The turn's common work of NextSeat and NextSeat_RE.
+    void OpenTurn(int seat, int prev_seat, int type, bool restoring);
+    void SetTurnButtons(const TurnButtonLook& look);
+    void CheckSelectionForPlay();
+    session::DropCheck CheckHandDrop() const;
+    int ComputeEnableFlag() const;
+    void ShowSeatAt(int view_seat);
+
+    // Seams to the session link, timers, sounds and effects.
+    void SendLine();
+    void StartAutoPass();
+    void StopAutoPass();
+    void SwitchToLastFiveMusic();
+    void PlayActionEffect(int effect, int pos, int gender, int tone);
+    void Notice(const char* text, std::uint32_t colour);
+
+    // Panels: null until loaded; every call is guarded.
+    void HandShow(bool shown);
+    void HandTake(const std::vector<int>& cards);
+    void HandRemove(const std::vector<int>& cards);
+    void HandClearSelection();
+    void PilesEmpty();
+    void PileShow(int pos, const std::vector<int>& cards);
+    void OtherHandBacks(int pos, int count);
+    void OtherHandFaces(int pos, const std::vector<int>& cards);
+    int OtherHandPlayed(int pos, const std::vector<int>& cards, int twos, int cards_left);
+    void OtherHandMarks(int pos, int count);
+
+    session::TableIdentity m_Table;
+    session::SessionFlags m_Flags;
+    session::PlayerRecords m_Records;
+    TableRoad m_Road;
+    session::MsgBuffer m_Msg;
+    // The selection flags of the hand while no hand panel is loaded.
+    std::array<std::uint8_t, 13> m_HandSelected{};
+    SelfCardsDlg* m_pSelfCards = nullptr;
+    std::array<DropCardsCtrl*, 4> m_pDropCards{};    // by screen position
+    std::array<OtherCardsCtrl*, 4> m_pOtherCards{};  // positions 1..3
+    // ---- end of the table's main road ----
 };
 
 }  // namespace shell

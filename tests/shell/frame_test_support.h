@@ -75,6 +75,7 @@ class FrameFixture : public ::testing::Test {
                 shell::FrameOptions f;
                 f.lobby_folder = folder;
                 f.trace = [this](std::string_view step) { trace.emplace_back(step); };
+                f.line_sent = [this](std::string_view line) { sent.emplace_back(line); };
                 return std::make_unique<shell::CMainFrame>(a, std::move(f));
             });
         if (before_init) before_init();
@@ -101,6 +102,7 @@ class FrameFixture : public ::testing::Test {
     platform::HeadlessBackend backend;
     FakeLobby lobby;
     std::vector<std::string> trace;
+    std::vector<std::string> sent;  // lines the table's handlers sent
     std::unique_ptr<shell::CZorvikApp> app;
     // Runs after the application object exists, before its InitInstance.
     std::function<void()> before_init;

@@ -1,0 +1,43 @@
+// Where the table's handlers meet the session link, the timers, the sounds and the chat.
+#include "session/turn_buttons.h"
+#include "shell/frame_timers.h"
+#include "shell/main_frame.h"
+#include "shell/zorvik_app.h"
+
+namespace shell {
+
+void CMainFrame::SendLine() {
+    if (m_Msg.Refused()) return;
+    if (m_Options.line_sent) m_Options.line_sent(m_Msg.Text());
+}
+
+void CMainFrame::StartAutoPass() {
+    m_App.loop().SetTimer(
+        TIMER_ATOPASS,
+        static_cast<std::uint32_t>(session::AutoPassDelayMs(m_Road.m_Trick.m_TimeOffset)));
+}
+
+void CMainFrame::StopAutoPass() {
+    m_App.loop().KillTimer(TIMER_ATOPASS);
+}
+
+void CMainFrame::SetTurnButtons(const TurnButtonLook& look) {
+    m_Road.m_Buttons = look;
+}
+
+void CMainFrame::SwitchToLastFiveMusic() {
+    // The table's sounds come with their own part.
+}
+
+void CMainFrame::PlayActionEffect(int, int, int, int) {
+    // The effect pictures and voices come with their own part.
+}
+
+void CMainFrame::Notice(const char* text, std::uint32_t colour) {
+    if (m_Flags.m_fLeaving.be_on()) return;
+    std::string line = "[系統公告]: ";
+    line += text;
+    LogMessage(line, colour);
+}
+
+}  // namespace shell
