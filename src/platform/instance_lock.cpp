@@ -13,7 +13,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -42,13 +41,6 @@ socklen_t MakeAddress(const std::string& name, sockaddr_un& addr) {
     return static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + n);
 }
 
-bool SameUser(int connected_fd) {
-    ucred peer{};
-    socklen_t len = sizeof peer;
-    return getsockopt(connected_fd, SOL_SOCKET, SO_PEERCRED, &peer, &len) == 0 &&
-           len == sizeof peer && peer.uid == geteuid();
-}
-
 }  // namespace
 
 InstanceLock::~InstanceLock() {
@@ -57,20 +49,7 @@ InstanceLock::~InstanceLock() {
 }
 
 std::string InstanceLock::DefaultFolder() {
-    const char* run = std::getenv("XDG_RUNTIME_DIR");
-    if (run && run[0] == '/') return run;
-    // A temporary folder is shared by every user: the lock goes into a folder of this
-    // user's own in it, which nobody else can have made, entered or replaced.
-    const char* tmp = std::getenv("TMPDIR");
-    std::string base = (tmp && tmp[0] == '/') ? tmp : "/tmp";
-    while (base.size() > 1 && base.back() == '/') base.pop_back();
-    const std::string folder = base + "/zorvik-" + std::to_string(geteuid());
-    if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return "";
-    struct stat st;
-    if (lstat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != geteuid() ||
-        (st.st_mode & 0077) != 0)
-        return "";
-    return folder;
+    return PrivateSocketFolder();
 }
 
 bool InstanceLock::TryAcquire(std::string_view folder, std::string_view name) {
@@ -113,7 +92,7 @@ bool InstanceLock::Listen(std::function<void()> on_signal) {
     sockaddr_un addr;
     const socklen_t len = MakeAddress(SocketName(), addr);
     if (bind(fd, reinterpret_cast<sockaddr*>(&addr), len) != 0 || listen(fd, 4) != 0 ||
-        pipe2(stop_pipe_, O_CLOEXEC) != 0) {
+        !stop_.Open()) {
         close(fd);
         return false;
     }
@@ -124,22 +103,9 @@ bool InstanceLock::Listen(std::function<void()> on_signal) {
 }
 
 void InstanceLock::ListenLoop() {
-    for (;;) {
-        pollfd fds[2] = {{listen_fd_, POLLIN, 0}, {stop_pipe_[0], POLLIN, 0}};
-        if (poll(fds, 2, -1) < 0) {
-            if (errno == EINTR) continue;
-            return;
-        }
-        if (fds[1].revents) return;
-        if (!(fds[0].revents & POLLIN)) continue;
-        const int client = accept4(listen_fd_, nullptr, nullptr, SOCK_CLOEXEC);
-        if (client < 0) continue;
-        // The socket's name is no secret and any local user may connect: only a start
-        // of this same user may bring the window forward.
-        if (!SameUser(client)) {
-            close(client);
-            continue;
-        }
+    // The socket's name is no secret and any local user may connect: only a start of this
+    // same user may bring the window forward.
+    AcceptThisUsersPeers(listen_fd_, stop_, [this](int client) {
         // A short read is enough; a peer that sends nothing is not waited for long.
         pollfd in = {client, POLLIN, 0};
         char buf[16] = {};
@@ -150,19 +116,14 @@ void InstanceLock::ListenLoop() {
                 on_signal_();
         }
         close(client);
-    }
+    });
 }
 
 void InstanceLock::StopListening() {
     if (listen_fd_ < 0) return;
-    const char stop = 1;
-    [[maybe_unused]] ssize_t n = write(stop_pipe_[1], &stop, 1);
-    if (listener_.joinable()) listener_.join();
+    stop_.StopThread(listener_);
     close(listen_fd_);
-    close(stop_pipe_[0]);
-    close(stop_pipe_[1]);
     listen_fd_ = -1;
-    stop_pipe_[0] = stop_pipe_[1] = -1;
     on_signal_ = nullptr;
 }
 

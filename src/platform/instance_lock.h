@@ -8,6 +8,8 @@
 #include <string_view>
 #include <thread>
 
+#include "platform/local_socket.h"
+
 namespace platform {
 
 class InstanceLock {
@@ -17,8 +19,7 @@ class InstanceLock {
     InstanceLock(const InstanceLock&) = delete;
     InstanceLock& operator=(const InstanceLock&) = delete;
 
-    // $XDG_RUNTIME_DIR when set and absolute; else "zorvik-<uid>" in $TMPDIR (or /tmp),
-    // made with no access for others; "" when that folder is not this user's alone.
+    // The user's private folder of local sockets (PrivateSocketFolder).
     static std::string DefaultFolder();
 
     // Takes the lock "<folder>/<name>.lock" at once, without waiting. False when another
@@ -49,7 +50,7 @@ class InstanceLock {
     int lock_fd_ = -1;
     bool held_elsewhere_ = false;
     int listen_fd_ = -1;
-    int stop_pipe_[2] = {-1, -1};
+    StopPipe stop_;
     std::function<void()> on_signal_;
     std::thread listener_;
 };

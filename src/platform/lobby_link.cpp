@@ -1,12 +1,11 @@
 #include "platform/lobby_link.h"
 
-#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "platform/instance_lock.h"
 #include "platform/lobby_socket.h"
+#include "platform/local_socket.h"
 
 namespace platform {
 
@@ -24,19 +23,18 @@ bool LobbyLink::Exists() {
 }
 
 bool LobbyLink::Connect() {
-    if (folder_.empty()) folder_ = InstanceLock::DefaultFolder();
+    if (folder_.empty()) folder_ = PrivateSocketFolder();
     const std::string path = LobbySocketPath(folder_);
     sockaddr_un addr;
     socklen_t len = 0;
-    if (!lobby_socket::MakeAddress(path, addr, len)) return false;
+    if (!MakeUnixAddress(path, addr, len)) return false;
     // Only a socket of this user's own is the lobby.
     struct stat st;
-    if (lstat(path.c_str(), &st) != 0 || !S_ISSOCK(st.st_mode) || st.st_uid != geteuid())
-        return false;
+    if (lstat(path.c_str(), &st) != 0 || !IsOwnSocket(st)) return false;
     const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0) return false;
-    if (connect(fd, reinterpret_cast<sockaddr*>(&addr), len) != 0 ||
-        !lobby_socket::PeerIsThisUser(fd) || pipe2(stop_pipe_, O_CLOEXEC) != 0) {
+    if (connect(fd, reinterpret_cast<sockaddr*>(&addr), len) != 0 || !PeerIsThisUser(fd) ||
+        !stop_.Open()) {
         close(fd);
         return false;
     }
@@ -52,14 +50,9 @@ bool LobbyLink::Connect() {
 
 void LobbyLink::Close() {
     if (fd_ < 0) return;
-    const char stop = 1;
-    [[maybe_unused]] ssize_t n = write(stop_pipe_[1], &stop, 1);
-    if (reader_.joinable()) reader_.join();
+    stop_.StopThread(reader_);
     close(fd_);
-    close(stop_pipe_[0]);
-    close(stop_pipe_[1]);
     fd_ = -1;
-    stop_pipe_[0] = stop_pipe_[1] = -1;
     std::lock_guard<std::mutex> lock(mutex_);
     inbox_.clear();
     closed_ = true;
@@ -68,7 +61,7 @@ void LobbyLink::Close() {
 void LobbyLink::ReadLoop(int fd) {
     for (;;) {
         LobbyMessage message;
-        const bool ok = lobby_socket::ReadMessage(fd, stop_pipe_[0], message);
+        const bool ok = lobby_socket::ReadMessage(fd, stop_.fd(), message);
         bool tell = false;
         {
             std::lock_guard<std::mutex> lock(mutex_);

@@ -1,7 +1,7 @@
 #pragma once
 // The link between the client and the portal's lobby, in place of the copied-data window
 // messages the two exchanged: a local (unix) socket of this user's, named after the lobby
-// window's class and title, in the user's private folder (InstanceLock::DefaultFolder).
+// window's class and title, in the user's private folder (PrivateSocketFolder).
 // Only a peer of the same user is spoken to, on either side.
 //
 // Framing: every message is {id: 4 bytes, byte count: 4 bytes, both little-endian, then
@@ -17,6 +17,8 @@
 #include <string>
 #include <string_view>
 #include <thread>
+
+#include "platform/local_socket.h"
 
 namespace platform {
 
@@ -52,7 +54,7 @@ class LobbyLink {
     LobbyLink(const LobbyLink&) = delete;
     LobbyLink& operator=(const LobbyLink&) = delete;
 
-    // The folder of the socket; InstanceLock::DefaultFolder() when never set.
+    // The folder of the socket; PrivateSocketFolder() when never set.
     void SetFolder(std::string folder) { folder_ = std::move(folder); }
     // Called on the reader thread when lobby messages arrive outside a request; it must
     // only wake the UI thread (post a message), which then calls DispatchPending.
@@ -86,7 +88,7 @@ class LobbyLink {
     bool folder_set_ = false;
     std::function<void()> notify_;
     int fd_ = -1;
-    int stop_pipe_[2] = {-1, -1};
+    StopPipe stop_;
     std::thread reader_;
 
     std::mutex mutex_;
@@ -126,12 +128,11 @@ class LobbyServer {
 
   private:
     void ServeLoop();
-    bool Stopping() const;
     void Serve(int client);
 
     std::string path_;
     int listen_fd_ = -1;
-    int stop_pipe_[2] = {-1, -1};
+    StopPipe stop_;
     std::thread thread_;
     RequestHandler on_request_;
     PeerHandler on_peer_;

@@ -6,7 +6,6 @@
 
 #include <cerrno>
 #include <cstddef>
-#include <cstring>
 
 namespace platform {
 
@@ -39,22 +38,6 @@ std::string EncodeLobbyMessage(std::uint32_t id, std::string_view bytes) {
 }
 
 namespace lobby_socket {
-
-bool MakeAddress(const std::string& path, sockaddr_un& addr, socklen_t& len) {
-    std::memset(&addr, 0, sizeof addr);
-    addr.sun_family = AF_UNIX;
-    if (path.empty() || path.size() >= sizeof addr.sun_path) return false;
-    std::memcpy(addr.sun_path, path.data(), path.size());
-    len = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + path.size() + 1);
-    return true;
-}
-
-bool PeerIsThisUser(int fd) {
-    ucred peer{};
-    socklen_t len = sizeof peer;
-    return getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &len) == 0 && len == sizeof peer &&
-           peer.uid == geteuid();
-}
 
 bool WriteAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {

@@ -1,8 +1,5 @@
 #pragma once
-// What both ends of the lobby link share: the socket's address, the check of the peer's
-// user, and whole-message reads and writes.
-#include <sys/un.h>
-
+// What both ends of the lobby link share: whole-message reads and writes.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -11,10 +8,6 @@
 
 namespace platform::lobby_socket {
 
-// False when the path does not fit an address.
-bool MakeAddress(const std::string& path, sockaddr_un& addr, socklen_t& len);
-// The connected peer is a process of this user's.
-bool PeerIsThisUser(int fd);
 // Writes all bytes; false when the peer has gone.
 bool WriteAll(int fd, std::string_view bytes);
 // Reads one whole message. `stop_fd` (or -1) ends the wait early when readable. False at

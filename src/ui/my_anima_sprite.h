@@ -39,6 +39,9 @@ class MyAnimaSprite : public MyObject {
     void SetPicture(MyPic* pic);
     // Deletes an owned picture; no picture; hidden.
     void ReleasePicture();
+    // Hit or not: panels switch off the sprites they do not use (Disable, the router's
+    // operation, leaves a sprite as it is).
+    void SetEnabled(bool on) { m_bEnabled = on; }
 
     // Draw position = base left/top + the current index's position; source = the source
     // rectangle moved by the index's source offset. Layout and offset are stored but

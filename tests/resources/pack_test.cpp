@@ -16,6 +16,7 @@
 #include "respack/pack_builder.h"
 #include "respack/wad_file.h"
 #include "ui/my_pic.h"
+#include "ui/positional_script.h"
 #include "ui/script_reader.h"
 #include "ui/wad_archive.h"
 
@@ -173,6 +174,11 @@ TEST_F(PackTest, EveryFileOfThePackLoads) {
         EXPECT_TRUE(ok) << name;
     }
     for (const std::string& name : FilesWith(".scp")) {
+        // A positional script is values in order from its first line (the group's x);
+        // every other script is keyed.
+        PositionalScript positional;
+        int first = 0;
+        if (positional.LoadFile(name) && positional >> first) continue;
         ScriptReader script;
         EXPECT_TRUE(script.LoadFile(name)) << name;
     }

@@ -1,0 +1,72 @@
+#pragma once
+// The hand of one of the other three seats: a row of card backs, one per card held, the
+// last of them marked to count the 2s the player holds; or, when the hands are revealed,
+// the player's cards face up.
+//
+// Script (positional): cell width and height of the face sheet (also the size of one back);
+// the panel's x y w h; card 0's x y w h inside the panel; the step dx dy between cards.
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "panels/card_cells.h"
+#include "ui/base_dialog.h"
+#include "ui/my_image.h"
+#include "ui/owned_ptr.h"
+
+class MyPic;
+
+class OtherCardsCtrl : public BaseDialog {
+  public:
+    static constexpr int kSlots = 13;
+    static constexpr int kMaxMarked = 4;
+    enum class Mode { kBacks, kFaces };
+
+    OtherCardsCtrl(MyScreen* screen, int id);
+
+    using BaseDialog::Create;
+    // The pictures are borrowed; the mark picture may be missing (no marks are drawn).
+    // False when the face or back picture is missing, the script cannot be read or ends
+    // early, or an image cannot be made. The panel is hidden.
+    bool Create(MyPic* faces, MyPic* back, MyPic* mark, std::string_view script);
+
+    // Shown, as backs.
+    void ShowBacks();
+    // n backs (0..13), without showing the panel.
+    void SetCount(int count);
+    // Shown, face up: the cards are laid out again, so no back is left showing.
+    void ShowFaces();
+    // The face-up cards (valid codes, at most 13, in the order given); Layout.
+    void SetCards(const std::vector<int>& cards);
+    void Layout();
+    void Refresh();
+    // Removes every occurrence of each card from the face-up cards; nothing is redrawn.
+    void RemoveCards(const std::vector<int>& cards);
+    // None of these redraws.
+    void DecCount(int count);
+    void DecMarked(int count);
+    void SetMarked(int count);
+    // Backs held in backs mode, face-up cards in faces mode.
+    int GetCount() const;
+    // No backs, no marks, no face-up cards; every image hidden.
+    void Reset();
+
+    Mode GetMode() const { return m_Mode; }
+    int GetMarked() const { return m_nMarked; }
+
+    std::array<OwnedPtr<MyImage>, kSlots> m_Images;
+    MyPic* m_pFacePic = nullptr;
+    MyPic* m_pBackPic = nullptr;
+    CardCellOrigins m_CellOrigins{};
+    MyRect m_rcBackCut;
+    MyRect m_rcFaceCut;
+    std::vector<int> m_Cards;
+    Mode m_Mode = Mode::kBacks;
+    MyPic* m_pMarkPic = nullptr;
+    int m_nBacks = kSlots;
+    int m_nMarked = 0;
+
+  private:
+    // Every image a back, the first m_nBacks shown, then the last m_nMarked of them marked.
+    void DrawBacks();
+};
