@@ -31,6 +31,9 @@
 #include "ui/my_screen.h"
 #include "ui/owned_ptr.h"
 // The table's main road (the handlers in shell/table/).
+#include "panels/drop_cards_ctrl.h"
+#include "panels/other_cards_ctrl.h"
+#include "panels/self_cards_dlg.h"
 #include "session/drop_check.h"
 #include "session/msg_buffer.h"
 #include "session/player_roster.h"
@@ -38,10 +41,6 @@
 #include "session/session_flags.h"
 #include "session/table_identity.h"
 #include "shell/table/table_road.h"
-
-class SelfCardsDlg;
-class DropCardsCtrl;
-class OtherCardsCtrl;
 
 namespace shell {
 
@@ -266,7 +265,7 @@ class CMainFrame : public AppFrame {
     void OpenTurn(int seat, int prev_seat, int type, bool restoring);
     void SetTurnButtons(const TurnButtonLook& look);
     void CheckSelectionForPlay();
-    session::DropCheck CheckHandDrop() const;
+    session::DropCheck CheckHandDrop();
     int ComputeEnableFlag() const;
     void ShowSeatAt(int view_seat);
 
@@ -278,7 +277,14 @@ class CMainFrame : public AppFrame {
     void PlayActionEffect(int effect, int pos, int gender, int tone);
     void Notice(const char* text, std::uint32_t colour);
 
-    // Panels: null until loaded; every call is guarded.
+    // Loaders of the panels (load sub-steps 3, 4 and 6).
+    void LoadOtherCards();
+    void LoadDropCards();
+    void LoadSelfCards();
+    // Into the dialog stack, so that it takes clicks (with the input router).
+    void RegisterPanel(BaseDialog* panel);
+
+    // Panels: empty until loaded; every call is guarded.
     void HandShow(bool shown);
     void HandTake(const std::vector<int>& cards);
     void HandRemove(const std::vector<int>& cards);
@@ -297,9 +303,9 @@ class CMainFrame : public AppFrame {
     session::MsgBuffer m_Msg;
     // The selection flags of the hand while no hand panel is loaded.
     std::array<std::uint8_t, 13> m_HandSelected{};
-    SelfCardsDlg* m_pSelfCards = nullptr;
-    std::array<DropCardsCtrl*, 4> m_pDropCards{};    // by screen position
-    std::array<OtherCardsCtrl*, 4> m_pOtherCards{};  // positions 1..3
+    OwnedPtr<SelfCardsDlg> m_pSelfCards;
+    std::array<OwnedPtr<DropCardsCtrl>, 4> m_pDropCards;    // by screen position
+    std::array<OwnedPtr<OtherCardsCtrl>, 4> m_pOtherCards;  // positions 1..3
     // ---- end of the table's main road ----
 };
 

@@ -26,6 +26,12 @@ inline const std::vector<std::string> kFramePictures = {
     "prize_thirda",   "prize_last",   "prize_lasta",
 };
 
+// The positional scripts of the own hand, the piles and the other hands.
+inline const std::vector<const char*> kCardPanelScripts = {
+    "selfcards.scp", "tc_down.scp",  "tc_right.scp", "tc_top.scp",
+    "tc_left.scp",   "oc_right.scp", "oc_top.scp",   "oc_left.scp",
+};
+
 inline void WritePicture(const std::string& path, int w, int h, std::uint8_t index) {
     std::vector<std::uint8_t> pixels(static_cast<size_t>(w) * h, index);
     const BmpRgb palette[2] = {{255, 0, 255}, {40, 120, 30}};
@@ -44,6 +50,11 @@ class FrameFixture : public ::testing::Test {
             WritePicture(game + "/resource/" + bg + ".bmp", 800, 600, 1);
         for (const std::string& name : kFramePictures)
             WritePicture(game + "/resource/" + name + ".bmp", 16, 16, 1);
+        // The card panels' scripts from the pack, and the hand's hover frame.
+        for (const char* script : kCardPanelScripts)
+            fs::copy_file(std::string(ZORVIK_PACK_RESOURCE) + "/" + script,
+                          game + "/resource/" + script, fs::copy_options::overwrite_existing);
+        WritePicture(game + "/resource/sc_hover.bmp", 72, 96, 1);
         platform::SetGameFolder(game);
         // No sound output: sound is off without a box.
         backend.sound_file_ok = false;

@@ -15,14 +15,6 @@ namespace shell {
 
 using namespace session;
 
-DropCheck CMainFrame::CheckHandDrop() const {
-    const std::vector<int> hand = HandCards();
-    const std::vector<int> selected = SelectedHandCards();
-    const TrickState& trick = m_Road.m_Trick;
-    return CheckPlayedCards(selected, hand, trick.m_LastDrop, trick.m_bCheckClub3,
-                            trick.m_bCareLastCard, m_Road.m_HouseRules[RULE_NO_PAYALL] == 1);
-}
-
 void CMainFrame::CheckSelectionForPlay() {
     const TrickState& trick = m_Road.m_Trick;
     if (!trick.m_bMyTurn || m_Flags.m_fAutoPlay.be_on() || m_Flags.m_fPaused.be_on()) return;
@@ -70,17 +62,6 @@ void CMainFrame::ActionPass(int reason) {
         SendLine();
     PlayActionEffect(EFFECT_PASS, POS_BOTTOM, m_Table.m_nGender, m_Table.m_nTone);
     ApplyActionPassSent(trick);
-}
-
-void CMainFrame::SelectHandCards(const std::vector<int>& cards) {
-    const std::vector<int> hand = HandCards();
-    m_HandSelected = {};
-    for (std::size_t i = 0; i < hand.size() && i < m_HandSelected.size(); ++i) {
-        for (int card : cards) {
-            if (card == hand[i]) m_HandSelected[i] = 1;
-        }
-    }
-    CheckSelectionForPlay();
 }
 
 }  // namespace shell
