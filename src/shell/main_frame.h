@@ -34,6 +34,7 @@
 #include "panels/drop_cards_ctrl.h"
 #include "panels/other_cards_ctrl.h"
 #include "panels/self_cards_dlg.h"
+#include "panels/turn_button_bar.h"
 #include "session/drop_check.h"
 #include "session/msg_buffer.h"
 #include "session/player_roster.h"
@@ -225,6 +226,13 @@ class CMainFrame : public AppFrame {
     // The cards of the own hand and those selected, in hand order.
     std::vector<int> HandCards() const;
     std::vector<int> SelectedHandCards() const;
+    // The table's rows of the command switch and the double click: true when the id is
+    // the table's. Then the right-button release (a pass) and Enter (a play; false when it
+    // did not play, so that the key goes to the chat).
+    bool TableCommand(int id);
+    bool TableDoubleClick(int id);
+    void TableRightRelease();
+    bool TableEnterKey();
 
     const session::TableIdentity& table_identity() const { return m_Table; }
     const session::SessionFlags& session_flags() const { return m_Flags; }
@@ -281,6 +289,8 @@ class CMainFrame : public AppFrame {
     void LoadOtherCards();
     void LoadDropCards();
     void LoadSelfCards();
+    void LoadTurnButtonBar();
+    void UpdateRefreshButton();
     // Into the dialog stack, so that it takes clicks (with the input router).
     void RegisterPanel(BaseDialog* panel);
 
@@ -306,6 +316,7 @@ class CMainFrame : public AppFrame {
     OwnedPtr<SelfCardsDlg> m_pSelfCards;
     std::array<OwnedPtr<DropCardsCtrl>, 4> m_pDropCards;    // by screen position
     std::array<OwnedPtr<OtherCardsCtrl>, 4> m_pOtherCards;  // positions 1..3
+    OwnedPtr<TurnButtonBar> m_pTurnBar;
     // ---- end of the table's main road ----
 };
 

@@ -47,7 +47,7 @@ const std::array<CMainFrame::LoadRow, StartupChain::kLoadSteps> CMainFrame::kLoa
     {nullptr, true},                          // 8 the other players' panels
     {nullptr, false},                         // 9 the own player panel
     {nullptr, false},                         // 10 the chat panel
-    {nullptr, true},                          // 11 the combination button bar
+    {&CMainFrame::LoadTurnButtonBar, true},   // 11 the button bar (play, pass, clear)
     {&CMainFrame::LoadNormalMusic, false},    // 12 the normal music
     {nullptr, false},                         // 13 the turn timer panel
     {nullptr, true},                          // 14 the effect panel

@@ -28,8 +28,8 @@ inline const std::vector<std::string> kFramePictures = {
 
 // The positional scripts of the own hand, the piles and the other hands.
 inline const std::vector<const char*> kCardPanelScripts = {
-    "selfcards.scp", "tc_down.scp",  "tc_right.scp", "tc_top.scp",
-    "tc_left.scp",   "oc_right.scp", "oc_top.scp",   "oc_left.scp",
+    "selfcards.scp", "tc_down.scp", "tc_right.scp", "tc_top.scp",  "tc_left.scp",
+    "oc_right.scp",  "oc_top.scp",  "oc_left.scp",  "turnbar.scp",
 };
 
 inline void WritePicture(const std::string& path, int w, int h, std::uint8_t index) {
@@ -55,6 +55,10 @@ class FrameFixture : public ::testing::Test {
             fs::copy_file(std::string(ZORVIK_PACK_RESOURCE) + "/" + script,
                           game + "/resource/" + script, fs::copy_options::overwrite_existing);
         WritePicture(game + "/resource/sc_hover.bmp", 72, 96, 1);
+        // The button bar's strips of four frames.
+        WritePicture(game + "/resource/turn_play.bmp", 160, 160, 1);
+        WritePicture(game + "/resource/turn_pass.bmp", 160, 136, 1);
+        WritePicture(game + "/resource/turn_clear.bmp", 100, 96, 1);
         platform::SetGameFolder(game);
         // No sound output: sound is off without a box.
         backend.sound_file_ok = false;

@@ -69,4 +69,14 @@ void CMainFrame::LoadSelfCards() {
     RegisterPanel(m_pSelfCards.Get());
 }
 
+void CMainFrame::LoadTurnButtonBar() {
+    m_pTurnBar.Reset(new TurnButtonBar(m_pScreen.Get()));
+    if (!m_pTurnBar->Create("resource//turnbar.scp")) {
+        m_pTurnBar.Reset(nullptr);
+        Box("load autoselect fail!!", kCaptionLoader, platform::BoxIcon::Error);
+        return;
+    }
+    RegisterPanel(m_pTurnBar.Get());
+}
+
 }  // namespace shell

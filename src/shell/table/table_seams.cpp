@@ -23,6 +23,10 @@ void CMainFrame::StopAutoPass() {
 
 void CMainFrame::SetTurnButtons(const TurnButtonLook& look) {
     m_Road.m_Buttons = look;
+    if (m_pTurnBar.IsNull()) return;
+    m_pTurnBar->SetDrop(look.play_enabled);
+    m_pTurnBar->SetPass(look.pass_enabled);
+    UpdateRefreshButton();
 }
 
 void CMainFrame::SwitchToLastFiveMusic() {
