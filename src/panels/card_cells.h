@@ -1,7 +1,8 @@
 #pragma once
 // Where a card's face lies on a card sheet of 13 columns and 4 rows, shared by every panel
-// that cuts cards from one.
+// and animation that cuts cards from one.
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "session/card_code.h"
@@ -17,3 +18,22 @@ bool CardCellRect(const CardCellOrigins& origins, const MyRect& cut, int code, M
 
 // Keeps the valid card codes, at most 13 of them, in their order.
 std::vector<int> HandOfCards(const std::vector<int>& cards);
+
+// A sheet's cell origins with the one cut every cell shares, for the table animations.
+struct CardCells {
+    CardCellOrigins origins{};
+    MyRect cut;  // (0, 0, cell width, cell height)
+
+    static CardCells OfSize(int width, int height) {
+        CardCells cells;
+        cells.cut = MyRect::At(0, 0, width, height);
+        cells.origins = MakeCardCellOrigins(width, height);
+        return cells;
+    }
+    // None for a code outside the 52 valid ones.
+    std::optional<MyRect> FaceOf(int card) const {
+        MyRect face;
+        if (!CardCellRect(origins, cut, card, face)) return std::nullopt;
+        return face;
+    }
+};

@@ -24,6 +24,8 @@ struct Extent {
     bool operator==(const Extent&) const = default;
 };
 
+class SoundRecorder;
+
 class Backend {
   public:
     virtual ~Backend() = default;
@@ -78,6 +80,9 @@ class Backend {
     virtual bool PlaySoundFile(std::string_view path) = 0;
     // Stops that sound and gives the sound output back, for the sound device.
     virtual void StopSoundFile() = 0;
+
+    // A backend without a sound output records the sound device's plays here instead.
+    virtual SoundRecorder* Recorder() { return nullptr; }
 
     // Shows a box and returns when the player has answered it.
     virtual BoxResult ShowMessageBox(const BoxRequest& request) = 0;

@@ -12,10 +12,11 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/sound.h"
 
 namespace platform {
 
-class HeadlessBackend : public Backend {
+class HeadlessBackend : public Backend, public SoundRecorder {
   public:
     explicit HeadlessBackend(std::uint32_t start_time = 0) : now_(start_time) {}
 
@@ -46,6 +47,9 @@ class HeadlessBackend : public Backend {
     bool PlaySoundFile(std::string_view path) override;
     void StopSoundFile() override { sound_file_playing_ = false; }
     BoxResult ShowMessageBox(const BoxRequest& request) override;
+    // The sound device of a window on this backend plays nothing and logs every play.
+    SoundRecorder* Recorder() override { return this; }
+    void RecordSoundPlay(const SoundPlay& play) override { sound_plays_.push_back(play); }
 
     // --- script ---
     bool video_ok = true;
@@ -79,6 +83,9 @@ class HeadlessBackend : public Backend {
     // Every test sound asked for, in order, and whether the last one plays still.
     const std::vector<std::string>& sound_files() const { return sound_files_; }
     bool sound_file_playing() const { return sound_file_playing_; }
+    // Every play of a sound buffer (path, pan, volume), in order.
+    const std::vector<SoundPlay>& sound_plays() const { return sound_plays_; }
+    void ClearSoundPlays() { sound_plays_.clear(); }
     bool visible() const { return visible_; }
     int raise_count() const { return raise_count_; }
     CursorKind cursor() const { return cursor_; }
@@ -119,6 +126,7 @@ class HeadlessBackend : public Backend {
     std::optional<Bitmap> icon_;
     std::vector<std::string> sound_files_;
     bool sound_file_playing_ = false;
+    std::vector<SoundPlay> sound_plays_;
     CursorKind cursor_ = CursorKind::Arrow;
     int frames_presented_ = 0;
     std::vector<std::uint16_t> last_frame_;

@@ -4,16 +4,29 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <fstream>
 #include <string>
 
 #include "platform/paths.h"
 #include "platform/sound_levels.h"
+#include "platform/window.h"
 
 namespace platform {
 namespace {
 
 constexpr int kChannels = 32;
 bool g_device_open = false;  // the mixer is one per process
+
+// The recorder of the open device, when it records instead of playing.
+SoundRecorder* g_recorder = nullptr;
+
+// A RIFF wave file, as far as its header tells.
+bool IsWaveFile(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    char header[12] = {};
+    if (!in.read(header, sizeof header)) return false;
+    return std::string_view(header, 4) == "RIFF" && std::string_view(header + 8, 4) == "WAVE";
+}
 
 // The test sound played from its file.
 Mix_Chunk* g_file_chunk = nullptr;
@@ -68,9 +81,15 @@ bool IsSoundFilePlaying() {
            Mix_Playing(g_file_channel) != 0;
 }
 
-bool SoundDevice::Create(Window*) {
+bool SoundDevice::Create(Window* window) {
     if (open_) return true;
     if (g_device_open) return false;
+    if (SoundRecorder* recorder = window ? window->Recorder() : nullptr) {
+        g_recorder = recorder;
+        open_ = true;
+        g_device_open = true;
+        return true;
+    }
     if (g_file_output) StopSoundFile();
     if (!OpenOutput()) return false;
     Mix_AllocateChannels(kChannels);
@@ -81,8 +100,12 @@ bool SoundDevice::Create(Window*) {
 
 void SoundDevice::Destroy() {
     if (!open_) return;
-    StopSoundFile();  // it plays on this output
-    CloseOutput();
+    if (g_recorder) {
+        g_recorder = nullptr;
+    } else {
+        StopSoundFile();  // it plays on this output
+        CloseOutput();
+    }
     open_ = false;
     g_device_open = false;
 }
@@ -91,8 +114,14 @@ bool SoundBuffer::Load(SoundDevice& device, std::string_view path, int copies) {
     Release();
     if (!device.IsCreated()) return false;
     const std::string file = ResolvePath(path);
-    chunk_ = Mix_LoadWAV(file.c_str());
     copies_ = std::max(copies, 1);
+    if (g_recorder) {
+        recorded_ = IsWaveFile(file);
+        if (recorded_) path_ = path;
+        return recorded_;
+    }
+    chunk_ = Mix_LoadWAV(file.c_str());
+    if (chunk_) path_ = path;
     return chunk_ != nullptr;
 }
 
@@ -102,6 +131,12 @@ bool SoundBuffer::Owns(int channel) const {
 }
 
 bool SoundBuffer::Play(int flags, int pan, int volume) {
+    if (recorded_) {
+        if (!g_recorder) return false;
+        g_recorder->RecordSoundPlay({path_, pan, volume, flags == kPlayLooping});
+        recorded_playing_ = true;
+        return true;
+    }
     if (!chunk_ || !g_device_open) return false;
     channels_.erase(
         std::remove_if(channels_.begin(), channels_.end(), [this](int c) { return !Owns(c); }),
@@ -124,12 +159,14 @@ bool SoundBuffer::Play(int flags, int pan, int volume) {
 }
 
 void SoundBuffer::Stop() {
+    recorded_playing_ = false;
     for (int c : channels_)
         if (Owns(c)) Mix_HaltChannel(c);
     channels_.clear();
 }
 
 bool SoundBuffer::IsPlaying() const {
+    if (recorded_) return recorded_playing_ && g_recorder;
     return std::any_of(channels_.begin(), channels_.end(), [this](int c) { return Owns(c); });
 }
 
@@ -137,6 +174,8 @@ void SoundBuffer::Release() {
     Stop();
     if (chunk_) Mix_FreeChunk(chunk_);
     chunk_ = nullptr;
+    recorded_ = false;
+    path_.clear();
 }
 
 }  // namespace platform

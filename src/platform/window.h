@@ -43,6 +43,9 @@ class Window {
     Extent OuterSize() const { return backend_.WindowOuterSize(); }
     void Move(int x, int y) { backend_.MoveWindow(x, y); }
 
+    // Where the sound device's plays go instead of a sound output, or null.
+    SoundRecorder* Recorder() { return backend_.Recorder(); }
+
     // Tool-tip controls whose tips are drawn over the frames; not owned.
     void AttachToolTips(ToolTipCtrl* tips);
     void DetachToolTips(ToolTipCtrl* tips);

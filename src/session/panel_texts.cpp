@@ -4,19 +4,20 @@
 
 namespace session {
 
-std::string GroupDigits(int value) {
-    const std::string digits = std::to_string(value);
-    const std::size_t first = value < 0 ? 1 : 0;
-    std::string grouped = digits.substr(0, first);
-    const std::size_t n = digits.size() - first;
-    for (std::size_t i = 0; i < n; ++i) {
-        if (i != 0 && (n - i) % 3 == 0) grouped += ',';
-        grouped += digits[first + i];
+std::string GroupDigits(std::int64_t value) {
+    // Unsigned, so that the smallest value keeps its digits.
+    const std::uint64_t magnitude =
+        value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+    const std::string digits = std::to_string(magnitude);
+    std::string grouped = value < 0 ? "-" : "";
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i != 0 && (digits.size() - i) % 3 == 0) grouped += ',';
+        grouped += digits[i];
     }
     return grouped;
 }
 
-std::string FormatMoney(int value) {
+std::string FormatMoney(std::int64_t value) {
     return "$ " + GroupDigits(value);
 }
 
@@ -27,7 +28,7 @@ std::string RecordText(std::string_view title, int wins, int losses, int draws) 
     return std::string(Big5Prefix(text, kPanelTextLimit));
 }
 
-std::string MoneyText(int amount, int change) {
+std::string MoneyText(std::int64_t amount, std::int64_t change) {
     const std::string text = FormatMoney(amount) + " (" + GroupDigits(change) + ")";
     return std::string(Big5Prefix(text, kPanelTextLimit));
 }

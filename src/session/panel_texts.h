@@ -2,6 +2,7 @@
 // Texts of the player panels: money, the record line and the names from the resource
 // libraries. Every cut keeps whole Big5 characters.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -14,16 +15,16 @@ inline constexpr std::size_t kPanelNameLimit = 50;
 
 // The value in decimal with a comma between groups of three digits, counted from the
 // right; the minus sign stays in front and counts as no digit.
-std::string GroupDigits(int value);
+std::string GroupDigits(std::int64_t value);
 
 // Every money text: "$ " and the grouped value: 0 "$ 0", -1234 "$ -1,234".
-std::string FormatMoney(int value);
+std::string FormatMoney(std::int64_t value);
 
 // The record line "title(w勝l敗d和)", at most kPanelTextLimit bytes.
 std::string RecordText(std::string_view title, int wins, int losses, int draws);
 
 // The money line "$ amount (change)", both grouped, at most kPanelTextLimit bytes.
-std::string MoneyText(int amount, int change);
+std::string MoneyText(std::int64_t amount, std::int64_t change);
 
 // The money display of one panel: what its money label shows (InfoDialog::SetMoney's
 // amount and change) and its tool tip. With the Cash option on the label shows the game's

@@ -2,8 +2,6 @@
 // The texts of the frame's boxes, as the players see them (Big5 at run time).
 namespace shell {
 
-inline constexpr char kClientVersion[] = "0130";
-
 inline constexpr char kCaptionError[] = "錯誤";
 inline constexpr char kCaptionLoader[] = "ERROR";
 inline constexpr char kTextParameterError[] = "參數錯誤(%s)";

@@ -10,6 +10,8 @@ void FrameTick::UpdateFrame(std::uint32_t now) {
     ++m_nTicks;
     if (m_pHotKeys) m_pHotKeys->ProcessKeyboard(now);
     if (run_anima) run_anima(now);
+    if (needs_render && !needs_render() && ++m_nQuietTicks < kRefreshTicks) return;
+    m_nQuietTicks = 0;
     RenderAndPresent();
 }
 

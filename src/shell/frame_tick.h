@@ -29,6 +29,10 @@ class FrameTick {
     void SetHotKeys(HotKeys* keys) { m_pHotKeys = keys; }
     // Runs the due animation steps (the frame's RunAnimaObjs).
     std::function<void(std::uint32_t now)> run_anima;
+    // Whether the back buffer may have changed since the last tick (empty: always). A quiet
+    // table then costs no rendering; a frame is still presented every kRefreshTicks ticks (2 s).
+    std::function<bool()> needs_render;
+    static constexpr int kRefreshTicks = 50;
 
     // The tick (UpdateFrame).
     void UpdateFrame(std::uint32_t now);
@@ -47,6 +51,7 @@ class FrameTick {
     HotKeys* m_pHotKeys = nullptr;
     FrameTickGate m_PaintGate;
     int m_nTicks = 0;
+    int m_nQuietTicks = 0;
 };
 
 }  // namespace shell

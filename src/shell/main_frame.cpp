@@ -12,11 +12,21 @@ CMainFrame::CMainFrame(CZorvikApp& app, FrameOptions options)
     : m_App(app),
       m_Options(std::move(options)),
       m_Window(app.backend()),
-      m_SettingProfile(app.profile()) {
+      m_SettingProfile(app.profile()),
+      m_Anima(
+          this, [&loop = app.loop()] { return loop.Now(); }, [this] { m_Tick.RenderAndPresent(); }),
+      m_Tips(
+          m_ToolTip,
+          [this](const char* text) { Box(text, kAppDisplayTitle, platform::BoxIcon::Error); },
+          [this] { return m_Flags.m_fMatchTable.be_on(); }),
+      m_Timers(app.loop()) {
     if (!m_Options.lobby_folder.empty()) m_LobbyLink.SetFolder(m_Options.lobby_folder);
     // Lobby messages outside a request arrive on the link's reader thread: only post.
     platform::EventLoop& loop = app.loop();
     m_LobbyLink.SetNotify([&loop] { loop.Post(WM_COPYDATA); });
+    WireTick();
+    WireInput();
+    WireTimers();
 }
 
 void CMainFrame::SetStartSwitch(StartSwitch start) {
@@ -65,6 +75,9 @@ void CMainFrame::Trace(std::string_view step) const {
 // The message map.
 void CMainFrame::OnPosted(const platform::PostedMessage& message) {
     if (m_Life.destroyed) return;
+    m_bScreenChanged = true;
+    // The session library's own messages first.
+    if (m_pROREdo && m_pROREdo->WindowProc(message)) return;
     switch (message.id) {
         case UM_INITIALIZE:
             Initialize();
@@ -80,14 +93,6 @@ void CMainFrame::OnPosted(const platform::PostedMessage& message) {
             break;
         default:
             break;
-    }
-}
-
-void CMainFrame::OnTimer(std::uint32_t id) {
-    // The frame's timers come with the later parts of the game.
-    if (id == TIMER_ATOPASS) {
-        StopAutoPass();
-        ActionPass(session::PASS_TIMEOUT);
     }
 }
 

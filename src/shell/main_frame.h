@@ -6,8 +6,11 @@
 //   main_frame_startup.cpp   the posted start-up steps and the sound set-up
 //   main_frame_load.cpp      the load sub-steps
 //   main_frame_lobby.cpp     the lobby link
-//   main_frame_session.cpp   the session step
-//   main_frame_tick.cpp      the tick and the presentation; the input seam
+//   main_frame_session.cpp   the session step and the session's events
+//   main_frame_tick.cpp      the tick and the presentation
+//   main_frame_input.cpp     the input router, the dialog stack, hot keys and tool tips
+//   main_frame_commands.cpp  the command switch
+//   main_frame_timers.cpp    the window timers and the animation queue
 //   main_frame_shutdown.cpp  close, destroy and the destructor's order
 #include <array>
 #include <cstdint>
@@ -17,17 +20,32 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/key_input.h"
 #include "platform/lobby_link.h"
 #include "platform/message_box.h"
+#include "platform/tool_tip.h"
 #include "platform/window.h"
+#include "session/msg_buffer.h"
+#include "session/session_flags.h"
 #include "session/switch_flag.h"
+#include "session/table_identity.h"
+#include "shell/anima_queue.h"
 #include "shell/app_frame.h"
-#include "shell/frame_tick_gate.h"
+#include "shell/frame_tick.h"
+#include "shell/frame_timers.h"
+#include "shell/hot_keys.h"
 #include "shell/ini_section.h"
+#include "shell/input_router.h"
+#include "shell/kvx_core_ex.h"
+#include "shell/kvx_library.h"
 #include "shell/main_frame_state.h"
 #include "shell/parameter_server.h"
+#include "shell/screenshots.h"
+#include "shell/session_event_sink.h"
+#include "shell/session_join.h"
 #include "shell/setting_profile.h"
 #include "shell/table_param.h"
+#include "shell/tip_list.h"
 #include "ui/my_screen.h"
 #include "ui/owned_ptr.h"
 // The table's main road (the handlers in shell/table/).
@@ -36,11 +54,8 @@
 #include "panels/self_cards_dlg.h"
 #include "panels/turn_button_bar.h"
 #include "session/drop_check.h"
-#include "session/msg_buffer.h"
 #include "session/player_roster.h"
 #include "session/protocol_line.h"
-#include "session/session_flags.h"
-#include "session/table_identity.h"
 #include "shell/table/table_road.h"
 
 namespace shell {
@@ -56,9 +71,13 @@ struct FrameOptions {
     std::function<void(std::string_view step)> trace;
     // Told every line the table's handlers hand to the session, without its NUL.
     std::function<void(std::string_view line)> line_sent;
+    // The session library; the one next to the client program when empty.
+    std::function<std::unique_ptr<KvxLibrary>()> session_library;
+    // The keep-alive and lobby-watch periods (shortened by tests).
+    SessionTimerPeriods session_timers;
 };
 
-class CMainFrame : public AppFrame {
+class CMainFrame : public AppFrame, public SessionEventSink {
   public:
     static constexpr int kScreenWidth = 800;
     static constexpr int kScreenHeight = 600;
@@ -101,6 +120,53 @@ class CMainFrame : public AppFrame {
     // --- session ---
     // The session step: 0 when the session is on its way, -1 when it failed.
     int InitROREdo();
+    // The session was joined: version check, login, a creator's table options.
+    void JoinEvent(char* data, int length);
+    // One server line (the server kinds' dispatcher).
+    void SessionEvent(char* data, int length);
+    // Hands the buffer's line to the session.
+    bool SendToServer(const MsgBuffer& buffer);
+
+    // --- SessionEventSink ---
+    void OnServerSession() override {}
+    void OnJoin(char* data, int length) override { JoinEvent(data, length); }
+    void OnDisconnect() override;
+    void OnSessionClose() override { PostClose(); }
+    void OnReceive(char* data, int length) override { SessionEvent(data, length); }
+
+    // --- input: the dialog stack and the command switch ---
+    void AddDlg(BaseDialog* dialog, int id) { m_Router.AddDlg(dialog, id); }
+    void DelDlg(BaseDialog* dialog) { m_Router.DelDlg(dialog); }
+    int IndexOfDlg(const BaseDialog* dialog) const { return m_Router.IndexOfDlg(dialog); }
+    void DlgToTop(BaseDialog* dialog) { m_Router.DlgToTop(dialog); }
+    void DlgToBottom(BaseDialog* dialog) { m_Router.DlgToBottom(dialog); }
+    void SetFocusDlg(BaseDialog* dialog) { m_Router.SetFocusDlg(dialog); }
+    // The stack a modal dialog (BaseDialog::DoModal) runs over.
+    DialogStack& DialogStackForModal() { return m_Router.Stack(); }
+    // A release over an enabled control: the command of its id.
+    void OnLButtonUp(int control_id);
+    void OnLButtonDB(int control_id);
+    void OnRButtonRelease();
+    void PressEnter(int control_id);
+    void OnSetCursor();
+
+    // --- animation queue ---
+    using AnimaStep = AnimaQueue<CMainFrame>::Step;
+    void AddAnimaObj(AnimaStep step, std::uint16_t period, std::uint16_t command) {
+        m_Anima.AddAnimaObj(step, period, command);
+    }
+    void RemoveAnimaObj(AnimaStep step) { m_Anima.RemoveAnimaObj(step); }
+    void RunAnimaObjs(std::uint32_t now) { m_Anima.RunAnimaObjs(now); }
+    void ClearAnimaObjs() { m_Anima.ClearAnimaObjs(); }
+
+    // --- tool tips ---
+    void AddTip(MyObject* control, std::string_view text_big5) {
+        m_Tips.AddTip(control, text_big5);
+    }
+    void DeleteTip(MyObject* control) { m_Tips.DeleteTip(control); }
+    void ChangeTip(MyObject* control, std::string_view text_big5) {
+        m_Tips.ChangeTip(control, text_big5);
+    }
 
     // --- shutdown ---
     void OnClose();
@@ -124,11 +190,21 @@ class CMainFrame : public AppFrame {
     const SharedPictures& pictures() const { return m_Pictures; }
     MyScreen* screen() const { return m_pScreen.Get(); }
     platform::Window& window() { return m_Window; }
+    const session::SessionFlags& flags() const { return m_Flags; }
+    const session::TableIdentity& table() const { return m_Table; }
+    const CKVXCoreEx* session_core() const { return m_pROREdo.get(); }
+    InputRouter& router() { return m_Router; }
+    FrameTimers& timers() { return m_Timers; }
+    Screenshots& screenshots() { return m_Screenshots; }
+    const FrameTick& tick() const { return m_Tick; }
 
     SwitchFlag m_fJoin;
     SwitchFlag m_fMatch;
     SwitchFlag m_fCreate;
-    SwitchFlag m_fInGame;
+    // The table session's flags (m_fInGame, m_bDisconnectNotice, m_fQuanOverExit, ...).
+    session::SessionFlags m_Flags;
+    // Who sits where; m_szSelfID from the session's start.
+    session::TableIdentity m_Table;
 
   private:
     using Step = void (CMainFrame::*)();
@@ -165,7 +241,6 @@ class CMainFrame : public AppFrame {
     void LoadLastFiveMusic();
     void LoadPrizes();
     void LoadCardBack(int set);
-    void RunAnimaObjs(std::uint32_t now);
     bool LoadPicture(OwnedPtr<MyPic>& holder, const std::string& path);
     bool LoadPictureWithAlpha(OwnedPtr<MyPic>& holder, const std::string& path);
 
@@ -179,6 +254,14 @@ class CMainFrame : public AppFrame {
     void DestroyWindow();
     void DeleteWorkFiles();
     void Trace(std::string_view step) const;
+
+    // Wiring of the components, at construction.
+    void WireInput();
+    void WireTimers();
+    void WireTick();
+    // The table options a creator's join sends, from the lobby's parameters.
+    CreatorOptions CreatorOptionsFromParameters() const;
+    StartSwitch StartSwitchValue() const;
 
     platform::BoxResult Box(std::string_view text, std::string_view caption, platform::BoxIcon icon,
                             platform::BoxButtons buttons = platform::BoxButtons::Ok);
@@ -210,8 +293,6 @@ class CMainFrame : public AppFrame {
 
     // ---- The table's main road: server lines, turns, plays and passes (shell/table/) ----
   public:
-    // One server line (the session's event 103); the call reads its own copy.
-    void SessionEvent(const char* data, std::size_t length);
     void DealCard(int mode);
     void NextSeat(int seat, int prev_seat, int type);
     void NextSeat_RE(int seat, int prev_seat, int type);
@@ -234,8 +315,6 @@ class CMainFrame : public AppFrame {
     void TableRightRelease();
     bool TableEnterKey();
 
-    const session::TableIdentity& table_identity() const { return m_Table; }
-    const session::SessionFlags& session_flags() const { return m_Flags; }
     const TableRoad& road() const { return m_Road; }
 
   private:
@@ -278,7 +357,7 @@ class CMainFrame : public AppFrame {
     void ShowSeatAt(int view_seat);
 
     // Seams to the session link, timers, sounds and effects.
-    void SendLine();
+    void SendTableLine();
     void StartAutoPass();
     void StopAutoPass();
     void SwitchToLastFiveMusic();
@@ -306,11 +385,8 @@ class CMainFrame : public AppFrame {
     int OtherHandPlayed(int pos, const std::vector<int>& cards, int twos, int cards_left);
     void OtherHandMarks(int pos, int count);
 
-    session::TableIdentity m_Table;
-    session::SessionFlags m_Flags;
     session::PlayerRecords m_Records;
     TableRoad m_Road;
-    session::MsgBuffer m_Msg;
     // The selection flags of the hand while no hand panel is loaded.
     std::array<std::uint8_t, 13> m_HandSelected{};
     OwnedPtr<SelfCardsDlg> m_pSelfCards;
@@ -318,6 +394,28 @@ class CMainFrame : public AppFrame {
     std::array<OwnedPtr<OtherCardsCtrl>, 4> m_pOtherCards;  // positions 1..3
     OwnedPtr<TurnButtonBar> m_pTurnBar;
     // ---- end of the table's main road ----
+
+    // Input and presentation.
+    AnimaQueue<CMainFrame> m_Anima;
+    InputRouter m_Router;
+    platform::ToolTipCtrl m_ToolTip;
+    TipList m_Tips;
+    platform::KeyInput m_KeyInput;
+    HotKeys m_HotKeys;
+    Screenshots m_Screenshots;
+    FrameTick m_Tick;
+    FrameTimers m_Timers;
+    // Something ran that may have changed the screen since the last tick.
+    bool m_bScreenChanged = true;
+    bool m_bKeyHeld = false;
+
+    // The session link; freed in the destructor's order.
+    std::unique_ptr<CKVXCoreEx> m_pROREdo;
+    std::string m_szNickname;
+    bool m_bCreatedServerSession = false;
+    MsgBuffer m_MsgBuffer;
+    // The table's settings a creator sent.
+    CreatorOptions m_TableSettings;
 };
 
 }  // namespace shell

@@ -83,10 +83,6 @@ void CMainFrame::LoadGame() {
     loop.Post(UM_LOADGAME);
 }
 
-void CMainFrame::RunAnimaObjs(std::uint32_t) {
-    // The animation queue is a component the frame will own; its due steps run here.
-}
-
 bool CMainFrame::LoadPicture(OwnedPtr<MyPic>& holder, const std::string& path) {
     holder.Reset(new MyPic);
     if (holder->Load(path, 0, 0, 0, kMaskThreshold, 1)) return true;

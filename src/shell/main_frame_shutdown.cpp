@@ -16,11 +16,6 @@ namespace shell {
 
 namespace {
 
-// The timers that closing stops; the others end with the window.
-constexpr std::uint32_t TIMER_COUNTDOWN = 111;
-constexpr std::uint32_t TIMER_KEEPALIVE = 114;
-constexpr std::uint32_t TIMER_LOBBYWATCH = 115;
-
 constexpr const char* kWorkFiles[] = {"CDX.TMP", "resource\\set.ini"};
 
 // Removes a work file (a game path) when it is a plain file inside the game folder; a
@@ -46,15 +41,15 @@ void CMainFrame::OnClose() {
     // Not re-entered: a close inside the close's own box is the same close.
     if (m_Life.closing || m_Life.destroyed) return;
     m_Life.closing = true;
-    if (m_fInGame.be_on() && Box(kTextLeaveInGame, kAppDisplayTitle, platform::BoxIcon::Question,
-                                 platform::BoxButtons::YesNo) != platform::BoxResult::Yes) {
+    if (m_Flags.m_fInGame.be_on() &&
+        Box(kTextLeaveInGame, kAppDisplayTitle, platform::BoxIcon::Question,
+            platform::BoxButtons::YesNo) != platform::BoxResult::Yes) {
         m_Life.closing = false;
         return;
     }
-    platform::EventLoop& loop = m_App.loop();
-    loop.KillTimer(TIMER_COUNTDOWN);
-    loop.KillTimer(TIMER_KEEPALIVE);
-    loop.KillTimer(TIMER_LOBBYWATCH);
+    StopSessionTimers(m_App.loop());
+    m_Timers.StopAll();
+    ClearAnimaObjs();
     Trace("close: animations");
     DestroyWindow();
 }
@@ -69,6 +64,10 @@ void CMainFrame::DestroyWindow() {
 }
 
 void CMainFrame::OnDestroy() {
+    ClearAnimaObjs();
+    m_HotKeys.Stop();
+    m_KeyInput.Destroy();
+    m_ToolTip.Destroy();
     // The settings dialog is hidden and released here once it exists.
     const bool written = m_SettingProfile.Write(m_Sound.sound_on, m_nTone,
                                                 m_bHasSettings ? &m_Settings.options : nullptr);
@@ -85,13 +84,14 @@ CMainFrame::~CMainFrame() {
     // The face pictures and avatar lists of the portal's libraries go here once they exist.
     Trace("faces");
     Trace("avatar lists");
-    // The animation queue is emptied here once the frame owns it.
+    ClearAnimaObjs();
     Trace("animations");
     m_Sound.bgm_normal.Reset(nullptr);
     m_Sound.bgm_last5.Reset(nullptr);
     m_Sound.m_pSound.Reset(nullptr);
     Trace("sounds");
-    // The session wrapper is freed here (its destructor ends what it started).
+    // The session wrapper's destructor ends what it started.
+    m_pROREdo.reset();
     Trace("session");
     // The portal's character library, then its avatar library, once they are loaded.
     Trace("resource libraries");

@@ -1,4 +1,5 @@
 // The chain of posted start-up steps, LOBBY .. USERLIST, and the sound set-up.
+#include "platform/program_folder.h"
 #include "platform/sound.h"
 #include "shell/app_texts.h"
 #include "shell/config_files.h"
@@ -6,6 +7,7 @@
 #include "shell/frame_texts.h"
 #include "shell/lobby_requests.h"
 #include "shell/main_frame.h"
+#include "shell/portal_resources.h"
 #include "shell/zorvik_app.h"
 
 namespace shell {
@@ -56,9 +58,17 @@ void CMainFrame::StepResource() {
 }
 
 bool CMainFrame::LoadResourceLibraries() {
-    // The loaders of the portal's character and avatar libraries ("Failed to load KVX
-    // resource", "Failed to load Ava resource") come with those libraries; until then
-    // there is nothing to load and nothing fails.
+    // Both libraries must be there before anything of the table is loaded. They are
+    // checked here and closed again; the panels' owner keeps its own PortalResources.
+    PortalResources resources(nullptr, platform::ProgramFolder());
+    if (!resources.LoadKvxRes()) {
+        Box("Failed to load KVX resource", kCaptionLoader, platform::BoxIcon::Error);
+        return false;
+    }
+    if (!resources.LoadDarOvi()) {
+        Box("Failed to load Ava resource", kCaptionLoader, platform::BoxIcon::Error);
+        return false;
+    }
     return true;
 }
 
@@ -113,14 +123,7 @@ void CMainFrame::StepInput() {
         PostClose();
         return;
     }
-    m_dwKeyGuard = m_App.loop().Now();
     Next();
-}
-
-bool CMainFrame::CreateInput() {
-    // The key-state poller and the hot keys are the input component's, which the frame
-    // will own; its creation goes here.
-    return true;
 }
 
 void CMainFrame::StepOpenTable() {

@@ -1,44 +1,43 @@
-// The frame's tick and the copy of the back buffer to the window; the seam where the input
-// router takes the window's input.
+// The frame's tick and the copy of the back buffer to the window.
 #include "shell/main_frame.h"
 #include "shell/zorvik_app.h"
 
 namespace shell {
 
-void CMainFrame::UpdateFrame(std::uint32_t) {
+void CMainFrame::WireTick() {
+    m_Tick.SetWindow(&m_Window);
+    m_Tick.SetHotKeys(&m_HotKeys);
+    m_Tick.run_anima = [this](std::uint32_t now) { RunAnimaObjs(now); };
+    // The screen changes only in the handlers of messages, input and timers, in the
+    // animation steps and while a hot key is held.
+    m_Tick.needs_render = [this] {
+        const bool changed = m_bScreenChanged || m_bKeyHeld || m_Anima.RecordCount() > 0;
+        m_bScreenChanged = false;
+        return changed;
+    };
+}
+
+void CMainFrame::UpdateFrame(std::uint32_t now) {
     if (m_Life.destroyed) return;
-    // The hot keys and the due animation steps run here once their components exist.
-    RenderAndPresent();
+    m_Tick.SetScreen(m_pScreen.Get());
+    m_Tick.UpdateFrame(now);
 }
 
 void CMainFrame::RenderAndPresent() {
-    if (m_pScreen.IsNull()) return;
-    m_pScreen->Render();
-    Present();
+    m_Tick.SetScreen(m_pScreen.Get());
+    m_Tick.RenderAndPresent();
 }
 
 void CMainFrame::Present() {
-    if (m_pScreen.IsNull() || !m_Window.IsCreated() || !m_pScreen->Pixels()) return;
-    m_Window.Present(m_pScreen->Pixels(), m_pScreen->Width(), m_pScreen->Height(),
-                     m_pScreen->Width());
+    m_Tick.SetScreen(m_pScreen.Get());
+    m_Tick.Present();
 }
 
 void CMainFrame::OnPaint() {
     if (m_Life.destroyed) return;
-    if (m_PaintTick.Due(m_App.loop().Now()))
-        UpdateFrame(m_App.loop().Now());
-    else
-        Present();
-}
-
-void CMainFrame::OnInput(const platform::InputEvent& event) {
-    if (m_Life.destroyed) return;
-    // The window's close box is the system menu's close.
-    if (event.kind == platform::InputKind::CloseRequested) {
-        PostClose();
-        return;
-    }
-    // Mouse, keys and focus go to the input router when it exists.
+    m_bScreenChanged = true;
+    m_Tick.SetScreen(m_pScreen.Get());
+    m_Tick.OnPaint(m_App.loop().Now());
 }
 
 }  // namespace shell

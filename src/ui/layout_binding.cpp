@@ -164,6 +164,9 @@ bool LayoutLoader::BindRow(int index, const LayoutRow& row, MyGroup& group,
                 if (!values.Word(r.file) || !values.Rect(r.rect) || !values.Int(r.frame))
                     return false;
                 break;
+            case LayoutValues::kRectText:
+                if (!values.Rect(r.rect) || !values.Word(r.file)) return false;
+                break;
         }
         if (form != LayoutValues::kFileRectFrame) r.frame = r.rect.Height();
         return true;
@@ -177,7 +180,7 @@ bool LayoutLoader::BindRow(int index, const LayoutRow& row, MyGroup& group,
         Read r;
         int step = 0;
         for (int i = 0; i < o.count; ++i) {
-            if (i == 0 || o.step == LayoutStep::kNone) {
+            if (i == 0 || (o.step == LayoutStep::kNone && !o.place)) {
                 if (i > 0 && !values.Start(row.key, o.line + i)) return fail("missing key");
                 if (!read(r, form)) return short_values();
                 if (i == 0 && o.step != LayoutStep::kNone && !values.Int(step))
@@ -188,6 +191,7 @@ bool LayoutLoader::BindRow(int index, const LayoutRow& row, MyGroup& group,
             const int dy = o.step == LayoutStep::kDown ? step * i : 0;
             at.rect =
                 MyRect::At(r.rect.left + dx, r.rect.top + dy, r.rect.Width(), r.rect.Height());
+            if (o.place) at.rect = o.place(i, at.rect);
             auto* control = first + i;
             if (!create(*control, at)) {
                 return fail(at.file.empty()
@@ -298,9 +302,10 @@ bool LayoutLoader::BindRow(int index, const LayoutRow& row, MyGroup& group,
             [&](MyLabel* l) {
                 const LayoutText& t = o.text;
                 return each(l, LayoutValues::kRect, [&](MyLabel& c, const Read& r) {
-                    return c.Create(row.id, &r.rect, nullptr, nullptr, t.text, t.color,
-                                    t.back_color, t.font_height, t.font_width, t.keyed, o.visible,
-                                    t.spacing);
+                    const char* text =
+                        o.values == LayoutValues::kRectText ? r.file.c_str() : t.text;
+                    return c.Create(row.id, &r.rect, nullptr, nullptr, text, t.color, t.back_color,
+                                    t.font_height, t.font_width, t.keyed, o.visible, t.spacing);
                 });
             },
             [&](MyWrapLabel* l) {

@@ -23,11 +23,18 @@
 //     kFile          file              a picture; the control fills the group (0, 0, w, h)
 //     kFileRect      file x y w h      a strip's frame height is h
 //     kFileRectFrame file x y w h f    frame height f
+//     kRectText      x y w h word      text controls: the word is the control's text
 //     kNone          nothing           (a picture given in the options, the group's size)
 // Radio and select groups read "file" then their positions (see LayoutOptions). A row of
 // count > 1 binds an array: with a step, one set of values and the step, control i moved by
 // step x i; without, one set of values per control (in a keyed script, one line each).
+// A row with `place` reads one set of values for all its controls and puts control i where
+// place(i, rectangle read) says, when the row is bound: so it may use what earlier rows
+// read (a grid, or a step the script gives on a line of its own):
+//     {"UID_LABEL", m_Name, 0, {.count = 4, .place = [this](int s, const MyRect& r) {
+//         return r.Moved(0, s * m_nLabelStep); }}},
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -69,7 +76,7 @@ struct LayoutScript {
 };
 
 // kDefault: kRect for text controls, kFileRect for picture controls.
-enum class LayoutValues { kDefault, kRect, kFile, kFileRect, kFileRectFrame, kNone };
+enum class LayoutValues { kDefault, kRect, kFile, kFileRect, kFileRectFrame, kRectText, kNone };
 enum class LayoutStep { kNone, kDown, kRight };
 
 // How the text controls are drawn (colours are Windows colour values 0x00BBGGRR).
@@ -94,6 +101,8 @@ struct LayoutOptions {
     bool add_to_group = true;
     int count = 1;
     LayoutStep step = LayoutStep::kNone;
+    // Control i's rectangle from the one the row's values (and step) gave; see above.
+    std::function<MyRect(int i, const MyRect& read)> place = {};
     PicLoadOptions picture = {};
     // A picture the dialog provides (kRect or kNone): the control borrows it.
     MyPic* pic = nullptr;

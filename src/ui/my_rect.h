@@ -31,5 +31,9 @@ struct MyRect {
     constexpr int Width() const { return MyClampedSum(right, -static_cast<long long>(left)); }
     constexpr int Height() const { return MyClampedSum(bottom, -static_cast<long long>(top)); }
     constexpr bool IsEmpty() const { return right <= left || bottom <= top; }
+    // The same size moved by (dx, dy).
+    constexpr MyRect Moved(int dx, int dy) const {
+        return At(MyClampedSum(left, dx), MyClampedSum(top, dy), Width(), Height());
+    }
     bool operator==(const MyRect&) const = default;
 };

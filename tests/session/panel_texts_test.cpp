@@ -92,3 +92,10 @@ TEST(AcceptCard, FilledFromTheRecord) {
     const AcceptCardTexts reset = {"Player", "不詳", "新手", "0", "0", "0", "0勝 0敗 0和", "0％"};
     EXPECT_EQ(ResetAcceptCard(), reset);
 }
+
+TEST(PanelTexts, MoneyOfEveryWidthGroupsItsDigits) {
+    EXPECT_EQ(FormatMoney(INT64_C(1234567)), "$ 1,234,567");
+    EXPECT_EQ(GroupDigits(INT64_C(-100000)), "-100,000");
+    EXPECT_EQ(GroupDigits(INT64_MIN), "-9,223,372,036,854,775,808");
+    EXPECT_EQ(MoneyText(INT64_C(5000000000), -1000), "$ 5,000,000,000 (-1,000)");
+}

@@ -77,7 +77,9 @@ class FrameFixture : public ::testing::Test {
     // Starts the lobby (unless told not to) and the application; false when InitInstance
     // refused.
     bool Start(const std::string& command_line, bool with_lobby = true) {
-        if (with_lobby) EXPECT_TRUE(lobby.Start(dir / "lobby"));
+        if (with_lobby) {
+            EXPECT_TRUE(lobby.Start(dir / "lobby"));
+        }
         shell::AppOptions o;
         o.command_line = command_line;
         o.instance_folder = dir.path();
@@ -91,6 +93,7 @@ class FrameFixture : public ::testing::Test {
                 f.lobby_folder = folder;
                 f.trace = [this](std::string_view step) { trace.emplace_back(step); };
                 f.line_sent = [this](std::string_view line) { sent.emplace_back(line); };
+                if (frame_options) frame_options(f);
                 return std::make_unique<shell::CMainFrame>(a, std::move(f));
             });
         if (before_init) before_init();
@@ -121,4 +124,6 @@ class FrameFixture : public ::testing::Test {
     std::unique_ptr<shell::CZorvikApp> app;
     // Runs after the application object exists, before its InitInstance.
     std::function<void()> before_init;
+    // Adjusts the frame's options before the frame is made.
+    std::function<void(shell::FrameOptions&)> frame_options;
 };

@@ -79,3 +79,29 @@ TEST(FrameTickTest, TheTickPresentsTheRenderedBackBuffer) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FrameTickTest, AQuietTickPresentsNothingUntilTheScreenMayHaveChangedOrTheRefreshIsDue) {
+    TickRig rig;
+    bool changed = false;
+    rig.tick.needs_render = [&] { return changed; };
+    std::uint32_t now = 0;
+    auto ticks = [&](int n) {
+        for (int i = 0; i < n; ++i) rig.tick.UpdateFrame(now += 40);
+    };
+    ticks(shell::FrameTick::kRefreshTicks - 1);
+    EXPECT_EQ(rig.backend.frames_presented(), 0);
+    // The animation steps still run every tick.
+    EXPECT_EQ(static_cast<int>(rig.anima.size()), shell::FrameTick::kRefreshTicks - 1);
+    ticks(1);  // the refresh
+    EXPECT_EQ(rig.backend.frames_presented(), 1);
+    changed = true;
+    ticks(3);
+    EXPECT_EQ(rig.backend.frames_presented(), 4);
+    changed = false;
+    ticks(shell::FrameTick::kRefreshTicks - 1);
+    EXPECT_EQ(rig.backend.frames_presented(), 4);
+}
+
+}  // namespace

@@ -235,7 +235,7 @@ TEST_F(ChainTest, ClosingDuringAGameAsksAndNoKeepsTheWindow) {
     // Stop the chain before the session step: run it to OPENTABLE's end.
     for (int i = 0; i < 100 && frame()->chain().step < shell::INIT_LOAD; ++i)
         app->loop().DispatchOne();
-    frame()->m_fInGame.on();
+    frame()->m_Flags.m_fInGame.on();
     backend.QueueAnswer(platform::BoxResult::No);
     frame()->OnClose();
     EXPECT_TRUE(backend.HasWindow());

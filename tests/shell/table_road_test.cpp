@@ -27,7 +27,12 @@ class TableRoadTest : public FrameFixture {
         ASSERT_NE(frame(), nullptr);
     }
 
-    void Line(const std::string& text) { frame()->SessionEvent(text.c_str(), text.size() + 1); }
+    // One delivered block: the line and its NUL, in the receiver's own buffer.
+    void Line(const std::string& text) {
+        std::vector<char> block(text.begin(), text.end());
+        block.push_back('\0');
+        frame()->SessionEvent(block.data(), static_cast<int>(text.size()));
+    }
 
     // Joined, seated at seat 0 against three others, dealt kDeal.
     void DealToMe(const std::string& rules = "142 0 0 0 0 0 0 0 0 0") {
@@ -51,7 +56,7 @@ TEST_F(TableRoadTest, GatedKindsWaitForThePlayerTypeThatOpensTheGate) {
     EXPECT_TRUE(road().m_OwnHand.empty());
     EXPECT_TRUE(sent.empty());
     Line("155 0 0");
-    EXPECT_TRUE(frame()->session_flags().m_fJoined.be_on());
+    EXPECT_TRUE(frame()->flags().m_fJoined.be_on());
     EXPECT_EQ(sent, std::vector<std::string>{"134 0"});
     Line("174 0 3 1 2");
     EXPECT_EQ(road().m_OwnHand, (std::vector<int>{1, 2, 3}));

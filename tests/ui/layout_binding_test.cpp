@@ -261,6 +261,71 @@ TEST_F(LayoutBinding, FillingButtonFramesNumbersAndKeptPictures) {
     EXPECT_EQ(d.Group()->ChildCount(), 4);
 }
 
+// Rows placed by what earlier rows read: a step on a line of its own, a grid of cells, a
+// rectangle whose position the dialog ignores, and a label whose text the script gives.
+class PlacedDialog : public BaseDialog {
+  public:
+    PlacedDialog(MyScreen* screen, std::string_view path, ScriptForm form, MyPic* pic)
+        : BaseDialog(screen) {
+        const LayoutRow rows[] = {
+            {"GROUP", LayoutGroup{}},
+            {"BACK",
+             &back,
+             0,
+             {.values = LayoutValues::kRect,
+              .place = [](int, const MyRect& r) { return MyRect::At(0, 0, r.Width(), r.Height()); },
+              .pic = pic}},
+            {"STEP", step, 0, {.count = 2}},
+            {"CELLS",
+             cells,
+             0,
+             {.values = LayoutValues::kRect,
+              .count = 4,
+              .place = [this](
+                           int i,
+                           const MyRect& r) { return r.Moved(i % 2 * step[0], i / 2 * step[1]); }}},
+            {"NOTE", &note, 0, {.values = LayoutValues::kRectText}},
+        };
+        LayoutLoader loader;
+        created = BindLayout(loader, {path, form}, rows) && CompleteCreate();
+    }
+    using BaseDialog::LayoutFailure;
+
+    MyImage back;
+    int step[2] = {};
+    MyImage cells[4];
+    MyLabel note;
+    bool created = false;
+};
+
+TEST_F(LayoutBinding, RowsPlacedByEarlierValuesAndTextsFromTheScript) {
+    const std::string keyed =
+        "GROUP = 10 10 120 80\nBACK = 7 9 100 60\nSTEP = 30 20\nCELLS = 5 6 8 8\n"
+        "NOTE = 4 70 60 12 free\n";
+    const std::string positional = "10 10 120 80\n7 9 100 60\n30 20\n5 6 8 8\n4 70 60 12 free\n";
+    auto pic = uitest::PicFrom(Strip(120, 80));
+    ASSERT_TRUE(pic);
+    for (ScriptForm form : {ScriptForm::kKeyed, ScriptForm::kPositional}) {
+        SCOPED_TRACE(form == ScriptForm::kKeyed ? "keyed" : "positional");
+        Write("placed", form == ScriptForm::kKeyed ? keyed : positional, From::kLoose);
+        PlacedDialog d(&screen_, "resource//placed.scp", form, pic.get());
+        ASSERT_TRUE(d.created) << d.LayoutFailure().Text();
+        EXPECT_EQ(d.back.Layout(), MyRect::At(0, 0, 100, 60));
+        // One set of values for the four cells, each where the step puts it.
+        EXPECT_EQ(d.cells[0].Layout(), MyRect::At(5, 6, 8, 8));
+        EXPECT_EQ(d.cells[1].Layout(), MyRect::At(35, 6, 8, 8));
+        EXPECT_EQ(d.cells[2].Layout(), MyRect::At(5, 26, 8, 8));
+        EXPECT_EQ(d.cells[3].Layout(), MyRect::At(35, 26, 8, 8));
+        EXPECT_EQ(d.note.GetText(), "free");
+        EXPECT_EQ(d.note.Layout(), MyRect::At(4, 70, 60, 12));
+    }
+    // A label whose text is missing fails at its row.
+    Write("placed", positional.substr(0, positional.size() - 5), From::kLoose);
+    PlacedDialog cut(&screen_, "resource//placed.scp", ScriptForm::kPositional, pic.get());
+    EXPECT_FALSE(cut.created);
+    EXPECT_EQ(cut.LayoutFailure().key, "NOTE");
+}
+
 struct FailCase {
     const char* what;
     const char* script;

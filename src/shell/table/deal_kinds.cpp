@@ -147,7 +147,7 @@ void CMainFrame::DealCard(int) {
 
 void CMainFrame::SendDealCardOver() {
     HandShow(true);
-    if (FormatDealCardOver(m_Msg, m_Table.m_SelfSeat)) SendLine();
+    if (FormatDealCardOver(m_MsgBuffer, m_Table.m_SelfSeat)) SendTableLine();
     m_Flags.m_fAssignSeat.on();
 }
 

@@ -16,7 +16,9 @@ void CMainFrame::OnPlayerType(const ProtocolLine& line) {
         m_Flags.m_fMatchTable.off();
     }
     m_Flags.m_fJoined.on();
-    if (FormatTone(m_Msg, m_Table.m_nTone)) SendLine();
+    // My voice tone is the settings' own.
+    m_Table.m_nTone = m_nTone;
+    if (FormatTone(m_MsgBuffer, m_Table.m_nTone)) SendTableLine();
     switch (type) {
         case ZorvikPlayer::VIEWER:
         case ZorvikPlayer::GM:

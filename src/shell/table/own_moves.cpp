@@ -44,7 +44,7 @@ void CMainFrame::ActionDrop() {
 
     CardCombo play;
     play.SetCards(SelectedHandCards());
-    if (FormatDropCard(m_Msg, m_Table.m_SelfSeat, play.GetCards())) SendLine();
+    if (FormatDropCard(m_MsgBuffer, m_Table.m_SelfSeat, play.GetCards())) SendTableLine();
     PlayActionEffect(EffectOfPlay(play), POS_BOTTOM, m_Table.m_nGender, m_Table.m_nTone);
     ApplyActionDropSent(trick);
 }
@@ -58,8 +58,9 @@ void CMainFrame::ActionPass(int reason) {
     TogglesOffMyTurn(m_Flags, m_ParaServer.Flags, false);
     if (NeedsPayAllWarningOnPass(trick, m_Road.m_EnableFlag))
         Notice(kPayAllWarning, kTrickNoticeColour);
-    if (FormatPass(m_Msg, m_Table.m_SelfSeat, reason == PASS_TIMEOUT ? PASS_TIMEOUT : PASS_NORMAL))
-        SendLine();
+    if (FormatPass(m_MsgBuffer, m_Table.m_SelfSeat,
+                   reason == PASS_TIMEOUT ? PASS_TIMEOUT : PASS_NORMAL))
+        SendTableLine();
     PlayActionEffect(EFFECT_PASS, POS_BOTTOM, m_Table.m_nGender, m_Table.m_nTone);
     ApplyActionPassSent(trick);
 }

@@ -42,11 +42,12 @@ const CMainFrame::KindRow CMainFrame::kKindRows[] = {
 };
 // clang-format on
 
-void CMainFrame::SessionEvent(const char* data, std::size_t length) {
-    if (m_Life.destroyed || data == nullptr) return;
+void CMainFrame::SessionEvent(char* data, int length) {
+    if (m_Life.destroyed || data == nullptr || length < 0) return;
     // The line's own copy: a handler's message box lets further lines in meanwhile.
     ProtocolLine line;
-    const ServerKindRoute* route = RouteServerLine(data, length, m_Flags.m_fJoined.be_on(), line);
+    const ServerKindRoute* route =
+        RouteServerLine(data, static_cast<std::size_t>(length), m_Flags.m_fJoined.be_on(), line);
     if (route == nullptr) return;
     for (const KindRow& row : kKindRows) {
         if (row.kind == line.Kind()) {

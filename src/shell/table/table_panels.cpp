@@ -157,8 +157,8 @@ void CMainFrame::OtherHandMarks(int pos, int count) {
     if (m_Road.m_HouseRules[RULE_EXCHANGE] != 1) m_pOtherCards[pos]->Refresh();
 }
 
-void CMainFrame::RegisterPanel(BaseDialog*) {
-    // The dialog stack comes with the input router.
+void CMainFrame::RegisterPanel(BaseDialog* panel) {
+    AddDlg(panel, 0);
 }
 
 }  // namespace shell

@@ -6,19 +6,18 @@
 
 namespace shell {
 
-void CMainFrame::SendLine() {
-    if (m_Msg.Refused()) return;
-    if (m_Options.line_sent) m_Options.line_sent(m_Msg.Text());
+void CMainFrame::SendTableLine() {
+    if (m_MsgBuffer.Refused()) return;
+    if (m_Options.line_sent) m_Options.line_sent(m_MsgBuffer.Text());
+    SendToServer(m_MsgBuffer);
 }
 
 void CMainFrame::StartAutoPass() {
-    m_App.loop().SetTimer(
-        TIMER_ATOPASS,
-        static_cast<std::uint32_t>(session::AutoPassDelayMs(m_Road.m_Trick.m_TimeOffset)));
+    m_Timers.StartAutoPass(m_Road.m_Trick.m_TimeOffset);
 }
 
 void CMainFrame::StopAutoPass() {
-    m_App.loop().KillTimer(TIMER_ATOPASS);
+    m_Timers.Stop(TIMER_ATOPASS);
 }
 
 void CMainFrame::SetTurnButtons(const TurnButtonLook& look) {

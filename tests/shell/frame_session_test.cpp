@@ -1,0 +1,137 @@
+// The whole client start against the fake lobby, the real stand-in session library and the
+// scripted game server: the join's first lines, the keep-alive, the lost server and the
+// lost lobby.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <thread>
+
+#include "frame_test_support.h"
+#include "scripted_game_server.h"
+#include "shell/kvx_texts.h"
+
+namespace {
+
+constexpr char kJoin[] = "\"zorvik\" -join -room 休閒區一廳";
+constexpr std::uint32_t kKeepAliveMs = 500;
+
+class FrameSessionTest : public FrameFixture {
+  protected:
+    void SetUp() override {
+        FrameFixture::SetUp();
+        ASSERT_TRUE(server.listening());
+        setenv("KVX_SERVER", server.address().c_str(), 1);
+        setenv("KVX_USER", "alice", 1);
+        setenv("KVX_NICK", "Alice", 1);
+        setenv("KVX_MODE", "JoinSession", 1);
+        frame_options = [](shell::FrameOptions& f) {
+            f.session_library = [] {
+                return std::make_unique<shell::SharedKvxLibrary>(ZORVIK_ROREDO_PATH);
+            };
+            f.session_timers = {kKeepAliveMs, 5000};
+        };
+    }
+    void TearDown() override {
+        FrameFixture::TearDown();
+        server.Stop();
+        for (const char* name : {"KVX_SERVER", "KVX_USER", "KVX_NICK", "KVX_MODE"}) unsetenv(name);
+    }
+
+    // Handles what is there without letting virtual time pass (no idle ticks), waiting in
+    // real time for the library's thread, until `done` holds; false after 10 s.
+    bool PumpUntil(const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done()) {
+            if (app->loop().QuitRequested()) return done();
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            if (!app->loop().DispatchOne())
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return true;
+    }
+    // Handles what arrives within 20 ms of real time.
+    void Settle() {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(20);
+        while (!Quit() && std::chrono::steady_clock::now() < until)
+            if (!app->loop().DispatchOne())
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    bool ServerHas(const std::string& line) {
+        for (const std::string& l : server.Lines())
+            if (l == line) return true;
+        return false;
+    }
+    bool Quit() { return app->loop().QuitRequested(); }
+
+    ScriptedGameServer server;
+};
+
+TEST_F(FrameSessionTest, AJoinerLogsInWithTheLobbysIdentityAndKeepsAlive) {
+    server.AcceptSession().Await("108 0 ");
+    ASSERT_TRUE(server.Start());
+    ASSERT_TRUE(Start(kJoin));
+    ASSERT_TRUE(PumpUntil([&] { return ServerHas("108 0 ENC-id"); }));
+    const std::vector<std::string> lines = server.Lines();
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ("KVX JOIN alice", lines[0]);
+    EXPECT_EQ("108 0 ENC-id", lines[1]);
+    EXPECT_EQ("alice", frame()->table().m_szSelfID);
+    // The lobby heard of the join.
+    ASSERT_TRUE(PumpUntil([&] {
+        for (const LobbyRequest& r : lobby.requests())
+            if (r.id == 33 && r.text == "1") return true;
+        return false;
+    }));
+    // A joiner sends no table options.
+    EXPECT_EQ(2u, server.Lines().size());
+
+    backend.Advance(kKeepAliveMs);
+    EXPECT_TRUE(PumpUntil([&] { return ServerHas("135"); }));
+    EXPECT_FALSE(Quit());
+    EXPECT_TRUE(backend.boxes().empty());
+}
+
+TEST_F(FrameSessionTest, ALostServerShowsItsBoxAndTheClientCloses) {
+    server.AcceptSession().Await("108 0 ");
+    ASSERT_TRUE(server.Start());
+    ASSERT_TRUE(Start(kJoin));
+    ASSERT_TRUE(PumpUntil([&] { return ServerHas("108 0 ENC-id"); }));
+    server.Stop();
+    ASSERT_TRUE(PumpUntil([&] { return Quit(); }));
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{shell::kTextDisconnected});
+}
+
+TEST_F(FrameSessionTest, ALostLobbyClosesTheClientWithinFiveSeconds) {
+    server.AcceptSession().Await("108 0 ");
+    ASSERT_TRUE(server.Start());
+    ASSERT_TRUE(Start(kJoin));
+    ASSERT_TRUE(PumpUntil([&] { return ServerHas("108 0 ENC-id"); }));
+    lobby.Stop();
+    const std::uint32_t gone = backend.Now();
+    while (!Quit() && backend.Now() - gone < 5000) {
+        backend.Advance(100);
+        Settle();
+    }
+    EXPECT_TRUE(Quit());
+    EXPECT_LE(backend.Now() - gone, 5000u);
+    EXPECT_TRUE(backend.boxes().empty());
+}
+
+TEST_F(FrameSessionTest, AQuietJoinedTableRendersOnlyAfterSomethingHappened) {
+    server.AcceptSession().Await("108 0 ");
+    ASSERT_TRUE(server.Start());
+    ASSERT_TRUE(Start(kJoin));
+    ASSERT_TRUE(PumpUntil([&] { return ServerHas("108 0 ENC-id"); }));
+    Settle();
+    std::uint32_t now = backend.Now();
+    frame()->UpdateFrame(now += 40);  // what happened so far
+    const int presented = backend.frames_presented();
+    for (int i = 0; i < 10; ++i) frame()->UpdateFrame(now += 40);
+    EXPECT_EQ(presented, backend.frames_presented());
+    // A message of the loop may have changed the screen: the next tick presents it.
+    frame()->OnTimer(shell::TIMER_KEEPALIVE);
+    frame()->UpdateFrame(now += 40);
+    EXPECT_EQ(presented + 1, backend.frames_presented());
+}
+
+}  // namespace
