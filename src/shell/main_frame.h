@@ -316,6 +316,13 @@ class CMainFrame : public AppFrame, public SessionEventSink {
     bool TableEnterKey();
 
     const TableRoad& road() const { return m_Road; }
+    const SelfCardsDlg* self_cards() const { return m_pSelfCards.Get(); }
+    const DropCardsCtrl* drop_cards(int pos) const {
+        return pos >= 0 && pos < 4 ? m_pDropCards[pos].Get() : nullptr;
+    }
+    const OtherCardsCtrl* other_cards(int pos) const {
+        return pos >= 0 && pos < 4 ? m_pOtherCards[pos].Get() : nullptr;
+    }
 
   private:
     using KindHandler = void (CMainFrame::*)(const session::ProtocolLine& line);
