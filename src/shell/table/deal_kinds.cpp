@@ -51,6 +51,8 @@ void CMainFrame::OnNextGame(const ProtocolLine&) {
 
 void CMainFrame::OnEndGame(const ProtocolLine&) {
     if (m_Table.m_PlayerType == ZorvikPlayer::GAMER) m_Flags.m_fInGame.off();
+    if (!m_Sound.bgm_normal.IsNull()) m_Sound.bgm_normal->Stop();
+    if (!m_Sound.bgm_last5.IsNull()) m_Sound.bgm_last5->Stop();
     StopAutoPass();
     SetTurnButtons({});
 }
