@@ -317,6 +317,7 @@ class CMainFrame : public AppFrame, public SessionEventSink {
 
     const TableRoad& road() const { return m_Road; }
     const SelfCardsDlg* self_cards() const { return m_pSelfCards.Get(); }
+    TurnButtonBar* turn_bar() const { return m_pTurnBar.Get(); }
     const DropCardsCtrl* drop_cards(int pos) const {
         return pos >= 0 && pos < 4 ? m_pDropCards[pos].Get() : nullptr;
     }

@@ -105,10 +105,18 @@ TEST_F(FrameRoadTest, AHandIsPlayedAgainstTheServerFromTheDealToTheAutomaticPass
     // My first lead: only a play holding code 1 passes the check; no pass.
     ASSERT_TRUE(PumpUntil([&] { return trick().m_bMyTurn; }));
     EXPECT_FALSE(frame()->road().m_Buttons.pass_enabled);
+    // The bar shows it: each button with its own picture (play 40 high, pass 34).
+    TurnButtonBar* bar = frame()->turn_bar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->Drop().FrameHeight(), 40);
+    EXPECT_EQ(bar->Pass().FrameHeight(), 34);
+    EXPECT_FALSE(TurnButtonBar::Usable(bar->Pass()));
+    EXPECT_FALSE(TurnButtonBar::Usable(bar->Drop()));
     frame()->SelectHandCards({2});
     EXPECT_FALSE(frame()->road().m_Buttons.play_enabled);
     frame()->SelectHandCards({1});
     EXPECT_TRUE(frame()->road().m_Buttons.play_enabled);
+    EXPECT_TRUE(TurnButtonBar::Usable(bar->Drop()));
     frame()->OnLButtonUp(410);
     EXPECT_EQ(frame()->HandCards().size(), 13u);  // not before the server's report
     ASSERT_TRUE(PumpUntil([&] { return ServerHas("125 1 1 1"); }));
