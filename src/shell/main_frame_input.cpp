@@ -19,6 +19,10 @@ void CMainFrame::WireInput() {
     m_HotKeys.focus_id = [this] { return m_Router.FocusId(); };
     m_HotKeys.actions.take_screenshot = [this] { m_Screenshots.TakeScreenshot(); };
     m_HotKeys.actions.open_screenshot_folder = [this] { m_Screenshots.OpenScreenshotFolder(); };
+    // The table's keys: Enter plays, "p" passes, "r" clears the selection.
+    m_HotKeys.actions.enter = [this] { TableEnterKey(); };
+    m_HotKeys.actions.pass = [this] { TableCommand(TurnButtonBar::kPassId); };
+    m_HotKeys.actions.clear_selection = [this] { TableCommand(TurnButtonBar::kRefreshId); };
 
     m_Screenshots.screen = [this] { return m_pScreen.Get(); };
     m_Screenshots.present = [this] { m_Tick.Present(); };
