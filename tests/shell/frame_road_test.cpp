@@ -117,7 +117,12 @@ TEST_F(FrameRoadTest, AHandIsPlayedAgainstTheServerFromTheDealToTheAutomaticPass
     frame()->SelectHandCards({1});
     EXPECT_TRUE(frame()->road().m_Buttons.play_enabled);
     EXPECT_TRUE(TurnButtonBar::Usable(bar->Drop()));
-    frame()->OnLButtonUp(410);
+    EXPECT_TRUE(TurnButtonBar::Usable(bar->Refresh()));
+    frame()->OnLButtonUp(413);  // clear the selection
+    EXPECT_TRUE(frame()->SelectedHandCards().empty());
+    EXPECT_FALSE(TurnButtonBar::Usable(bar->Drop()));
+    EXPECT_FALSE(TurnButtonBar::Usable(bar->Refresh()));
+    frame()->OnLButtonDB(200);  // a double click on the 3 of the lowest suit plays it
     EXPECT_EQ(frame()->HandCards().size(), 13u);  // not before the server's report
     ASSERT_TRUE(PumpUntil([&] { return ServerHas("125 1 1 1"); }));
 
