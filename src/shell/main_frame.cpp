@@ -1,7 +1,9 @@
 #include "shell/main_frame.h"
 
+#include "session/protocol_kinds.h"
 #include "shell/app_texts.h"
 #include "shell/frame_messages.h"
+#include "shell/frame_timers.h"
 #include "shell/zorvik_app.h"
 
 namespace shell {

@@ -18,6 +18,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/key_input.h"
 #include "platform/lobby_link.h"
@@ -47,6 +48,15 @@
 #include "shell/tip_list.h"
 #include "ui/my_screen.h"
 #include "ui/owned_ptr.h"
+// The table's main road (the handlers in shell/table/).
+#include "panels/drop_cards_ctrl.h"
+#include "panels/other_cards_ctrl.h"
+#include "panels/self_cards_dlg.h"
+#include "panels/turn_button_bar.h"
+#include "session/drop_check.h"
+#include "session/player_roster.h"
+#include "session/protocol_line.h"
+#include "shell/table/table_road.h"
 
 namespace shell {
 
@@ -59,6 +69,8 @@ struct FrameOptions {
     std::string lobby_folder;
     // Told each step of the destructor and of the close, for tests of their order.
     std::function<void(std::string_view step)> trace;
+    // Told every line the table's handlers hand to the session, without its NUL.
+    std::function<void(std::string_view line)> line_sent;
     // The session library; the one next to the client program when empty.
     std::function<std::unique_ptr<KvxLibrary>()> session_library;
     // The keep-alive and lobby-watch periods (shortened by tests).
@@ -276,6 +288,120 @@ class CMainFrame : public AppFrame, public SessionEventSink {
     SettingValues m_Settings;
     bool m_bHasSettings = false;  // the settings record exists (from SETTING on)
     int m_nTone = 0;
+    std::uint32_t m_dwKeyGuard = 0;  // hot keys are not tested before it
+    FrameTickGate m_PaintTick;
+
+    // ---- The table's main road: server lines, turns, plays and passes (shell/table/) ----
+  public:
+    void DealCard(int mode);
+    void NextSeat(int seat, int prev_seat, int type);
+    void NextSeat_RE(int seat, int prev_seat, int type);
+    void DropCard(int seat, const std::vector<int>& cards, int cards_left);
+    void Pass(int seat, int pass_count);
+    void ActionDrop();
+    void ActionPass(int reason);
+    void SendDealCardOver();
+    // The hand's selection becomes exactly these cards (those in the hand), then the play
+    // button follows the play check as after a card click.
+    void SelectHandCards(const std::vector<int>& cards);
+    // The cards of the own hand and those selected, in hand order.
+    std::vector<int> HandCards() const;
+    std::vector<int> SelectedHandCards() const;
+    // The table's rows of the command switch and the double click: true when the id is
+    // the table's. Then the right-button release (a pass) and Enter (a play; false when it
+    // did not play, so that the key goes to the chat).
+    bool TableCommand(int id);
+    bool TableDoubleClick(int id);
+    void TableRightRelease();
+    bool TableEnterKey();
+
+    const TableRoad& road() const { return m_Road; }
+    const SelfCardsDlg* self_cards() const { return m_pSelfCards.Get(); }
+    TurnButtonBar* turn_bar() const { return m_pTurnBar.Get(); }
+    const DropCardsCtrl* drop_cards(int pos) const {
+        return pos >= 0 && pos < 4 ? m_pDropCards[pos].Get() : nullptr;
+    }
+    const OtherCardsCtrl* other_cards(int pos) const {
+        return pos >= 0 && pos < 4 ? m_pOtherCards[pos].Get() : nullptr;
+    }
+
+  private:
+    using KindHandler = void (CMainFrame::*)(const session::ProtocolLine& line);
+    struct KindRow {
+        int kind;
+        KindHandler handle;
+    };
+    static const KindRow kKindRows[];
+
+    // Kinds (table/*.cpp).
+    void OnServerInfo(const session::ProtocolLine& line);
+    void OnRuleOptionInfo(const session::ProtocolLine& line);
+    void OnPlayerList(const session::ProtocolLine& line);
+    void OnPlayerJoin(const session::ProtocolLine& line);
+    void OnPlayerLeave(const session::ProtocolLine& line);
+    void OnPlayerType(const session::ProtocolLine& line);
+    void OnChief(const session::ProtocolLine& line);
+    void OnStartGame(const session::ProtocolLine& line);
+    void OnNextGame(const session::ProtocolLine& line);
+    void OnEndGame(const session::ProtocolLine& line);
+    void OnCutOneCard(const session::ProtocolLine& line);
+    void OnAssignSeat(const session::ProtocolLine& line);
+    void OnListSeat(const session::ProtocolLine& line);
+    void OnDealCardKind(const session::ProtocolLine& line);
+    void OnNextSeatKind(const session::ProtocolLine& line);
+    void OnNextSeatReKind(const session::ProtocolLine& line);
+    void OnPassKind(const session::ProtocolLine& line);
+    void OnDropCardKind(const session::ProtocolLine& line);
+    void OnShowCard(const session::ProtocolLine& line);
+    void OnHandCard(const session::ProtocolLine& line);
+    void OnTrelCount(const session::ProtocolLine& line);
+
+    // The turn's common work of NextSeat and NextSeat_RE.
+    void OpenTurn(int seat, int prev_seat, int type, bool restoring);
+    void SetTurnButtons(const TurnButtonLook& look);
+    void CheckSelectionForPlay();
+    session::DropCheck CheckHandDrop();
+    int ComputeEnableFlag() const;
+    void ShowSeatAt(int view_seat);
+
+    // Seams to the session link, timers, sounds and effects.
+    void SendTableLine();
+    void StartAutoPass();
+    void StopAutoPass();
+    void SwitchToLastFiveMusic();
+    void PlayActionEffect(int effect, int pos, int gender, int tone);
+    void Notice(const char* text, std::uint32_t colour);
+
+    // Loaders of the panels (load sub-steps 3, 4 and 6).
+    void LoadOtherCards();
+    void LoadDropCards();
+    void LoadSelfCards();
+    void LoadTurnButtonBar();
+    void UpdateRefreshButton();
+    // Into the dialog stack, so that it takes clicks (with the input router).
+    void RegisterPanel(BaseDialog* panel);
+
+    // Panels: empty until loaded; every call is guarded.
+    void HandShow(bool shown);
+    void HandTake(const std::vector<int>& cards);
+    void HandRemove(const std::vector<int>& cards);
+    void HandClearSelection();
+    void PilesEmpty();
+    void PileShow(int pos, const std::vector<int>& cards);
+    void OtherHandBacks(int pos, int count);
+    void OtherHandFaces(int pos, const std::vector<int>& cards);
+    int OtherHandPlayed(int pos, const std::vector<int>& cards, int twos, int cards_left);
+    void OtherHandMarks(int pos, int count);
+
+    session::PlayerRecords m_Records;
+    TableRoad m_Road;
+    // The selection flags of the hand while no hand panel is loaded.
+    std::array<std::uint8_t, 13> m_HandSelected{};
+    OwnedPtr<SelfCardsDlg> m_pSelfCards;
+    std::array<OwnedPtr<DropCardsCtrl>, 4> m_pDropCards;    // by screen position
+    std::array<OwnedPtr<OtherCardsCtrl>, 4> m_pOtherCards;  // positions 1..3
+    OwnedPtr<TurnButtonBar> m_pTurnBar;
+    // ---- end of the table's main road ----
 
     // Input and presentation.
     AnimaQueue<CMainFrame> m_Anima;

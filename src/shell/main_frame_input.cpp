@@ -19,6 +19,10 @@ void CMainFrame::WireInput() {
     m_HotKeys.focus_id = [this] { return m_Router.FocusId(); };
     m_HotKeys.actions.take_screenshot = [this] { m_Screenshots.TakeScreenshot(); };
     m_HotKeys.actions.open_screenshot_folder = [this] { m_Screenshots.OpenScreenshotFolder(); };
+    // The table's keys: Enter plays, "p" passes, "r" clears the selection.
+    m_HotKeys.actions.enter = [this] { TableEnterKey(); };
+    m_HotKeys.actions.pass = [this] { TableCommand(TurnButtonBar::kPassId); };
+    m_HotKeys.actions.clear_selection = [this] { TableCommand(TurnButtonBar::kRefreshId); };
 
     m_Screenshots.screen = [this] { return m_pScreen.Get(); };
     m_Screenshots.present = [this] { m_Tick.Present(); };
@@ -53,18 +57,19 @@ void CMainFrame::OnInput(const platform::InputEvent& event) {
     RunAnimaObjs(m_App.loop().Now());
 }
 
-void CMainFrame::OnLButtonDB(int) {
+void CMainFrame::OnLButtonDB(int control_id) {
     // Double clicks mean nothing while the table is still loading.
     if (m_Chain.loading) return;
-    // The own hand's double click comes with the hand panel.
+    TableDoubleClick(control_id);
 }
 
 void CMainFrame::OnRButtonRelease() {
-    // The right button's pass comes with the table's play.
+    TableRightRelease();
 }
 
 void CMainFrame::PressEnter(int) {
-    // Enter plays the selection or moves to the chat box once those panels exist.
+    // Enter plays the selection; the move to the chat box comes with the chat panel.
+    TableEnterKey();
 }
 
 void CMainFrame::OnSetCursor() {

@@ -39,15 +39,15 @@ const std::array<CMainFrame::LoadRow, StartupChain::kLoadSteps> CMainFrame::kLoa
     {&CMainFrame::LoadPools, false},          // 0 card backs, the big card faces
     {&CMainFrame::LoadSmallPools, false},     // 1 small and extra-large faces, panel frame
     {&CMainFrame::LoadPanelPictures, true},   // 2 turn mark, seat icons, table logo
-    {nullptr, false},                         // 3 the other players' hands
-    {nullptr, false},                         // 4 the played-card piles
+    {&CMainFrame::LoadOtherCards, false},     // 3 the other players' hands
+    {&CMainFrame::LoadDropCards, false},      // 4 the played-card piles
     {nullptr, true},                          // 5 the function panel
-    {nullptr, false},                         // 6 the own hand
+    {&CMainFrame::LoadSelfCards, false},      // 6 the own hand
     {nullptr, false},                         // 7 the exit dialog
     {nullptr, true},                          // 8 the other players' panels
     {nullptr, false},                         // 9 the own player panel
     {nullptr, false},                         // 10 the chat panel
-    {nullptr, true},                          // 11 the combination button bar
+    {&CMainFrame::LoadTurnButtonBar, true},   // 11 the button bar (play, pass, clear)
     {&CMainFrame::LoadNormalMusic, false},    // 12 the normal music
     {nullptr, false},                         // 13 the turn timer panel
     {nullptr, true},                          // 14 the effect panel

@@ -78,10 +78,6 @@ void CMainFrame::OnDisconnect() {
     m_Flags.m_fInGame.off();
 }
 
-void CMainFrame::SessionEvent(char*, int) {
-    // The server kinds' dispatcher comes with the table's handlers.
-}
-
 bool CMainFrame::SendToServer(const MsgBuffer& buffer) {
     if (!m_pROREdo) return false;
     return SendLine(*m_pROREdo, buffer);

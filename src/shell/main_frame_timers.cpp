@@ -1,5 +1,6 @@
 // The frame's window timers: each tick goes to the timer table; the session's keep-alive and
 // lobby watch are filled here, the table's timers as their panels and dialogs arrive.
+#include "session/protocol_kinds.h"
 #include "shell/main_frame.h"
 #include "shell/zorvik_app.h"
 
@@ -13,6 +14,10 @@ void CMainFrame::WireTimers() {
     a.lobby_present = [this] { return !LobbyGone([this] { return FindLobby(); }); };
     a.clear_in_game = [this] { m_Flags.m_fInGame.off(); };
     a.post_close = [this] { PostClose(); };
+    a.auto_pass = [this] {
+        StopAutoPass();
+        ActionPass(session::PASS_TIMEOUT);
+    };
 }
 
 void CMainFrame::OnTimer(std::uint32_t id) {

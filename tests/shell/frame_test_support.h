@@ -26,6 +26,12 @@ inline const std::vector<std::string> kFramePictures = {
     "prize_thirda",   "prize_last",   "prize_lasta",
 };
 
+// The positional scripts of the own hand, the piles and the other hands.
+inline const std::vector<const char*> kCardPanelScripts = {
+    "selfcards.scp", "tc_down.scp", "tc_right.scp", "tc_top.scp",  "tc_left.scp",
+    "oc_right.scp",  "oc_top.scp",  "oc_left.scp",  "turnbar.scp",
+};
+
 inline void WritePicture(const std::string& path, int w, int h, std::uint8_t index) {
     std::vector<std::uint8_t> pixels(static_cast<size_t>(w) * h, index);
     const BmpRgb palette[2] = {{255, 0, 255}, {40, 120, 30}};
@@ -44,6 +50,15 @@ class FrameFixture : public ::testing::Test {
             WritePicture(game + "/resource/" + bg + ".bmp", 800, 600, 1);
         for (const std::string& name : kFramePictures)
             WritePicture(game + "/resource/" + name + ".bmp", 16, 16, 1);
+        // The card panels' scripts from the pack, and the hand's hover frame.
+        for (const char* script : kCardPanelScripts)
+            fs::copy_file(std::string(ZORVIK_PACK_RESOURCE) + "/" + script,
+                          game + "/resource/" + script, fs::copy_options::overwrite_existing);
+        WritePicture(game + "/resource/sc_hover.bmp", 72, 96, 1);
+        // The button bar's strips of four frames.
+        WritePicture(game + "/resource/turn_play.bmp", 160, 160, 1);
+        WritePicture(game + "/resource/turn_pass.bmp", 160, 136, 1);
+        WritePicture(game + "/resource/turn_clear.bmp", 100, 96, 1);
         platform::SetGameFolder(game);
         // No sound output: sound is off without a box.
         backend.sound_file_ok = false;
@@ -77,6 +92,7 @@ class FrameFixture : public ::testing::Test {
                 shell::FrameOptions f;
                 f.lobby_folder = folder;
                 f.trace = [this](std::string_view step) { trace.emplace_back(step); };
+                f.line_sent = [this](std::string_view line) { sent.emplace_back(line); };
                 if (frame_options) frame_options(f);
                 return std::make_unique<shell::CMainFrame>(a, std::move(f));
             });
@@ -104,6 +120,7 @@ class FrameFixture : public ::testing::Test {
     platform::HeadlessBackend backend;
     FakeLobby lobby;
     std::vector<std::string> trace;
+    std::vector<std::string> sent;  // lines the table's handlers sent
     std::unique_ptr<shell::CZorvikApp> app;
     // Runs after the application object exists, before its InitInstance.
     std::function<void()> before_init;
