@@ -111,6 +111,7 @@ class ServerTest : public ::testing::Test {
         server.reset();
         m_Log.reset();
         if (m_LogFile != nullptr) std::fclose(m_LogFile);
+        m_LogFile = nullptr;
     }
 
     // Runs the server and reads the client until `want` accepts a line (returned), or
