@@ -25,9 +25,6 @@ inline constexpr int PAUSE_USED = 3;
 inline constexpr int DEAL_WITH_SEAT_DRAW = 0;
 inline constexpr int DEAL_ONLY = 1;
 
-// Result kind of SC_RESULT with the money of each seat.
-inline constexpr int RESULT_WITH_MONEY = 0;
-
 inline constexpr int kHandsPerRound = 5;
 inline constexpr int kHandSize = 13;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <limits>
 
@@ -29,13 +30,65 @@ bool IsFieldText(const std::string& text) {
     return true;
 }
 
+// "101,103,107": medal ids in 0..99999, at most kMaxMedals; "none" for no medals.
+constexpr std::size_t kMaxMedals = 32;
+bool ReadMedals(const std::string& text, std::vector<int>& medals) {
+    medals.clear();
+    if (text == "none") return true;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t comma = text.find(',', start);
+        long long id = 0;
+        if (!ReadInt(text.substr(start, comma - start), 0, 99999, id)) return false;
+        medals.push_back(static_cast<int>(id));
+        if (medals.size() > kMaxMedals) return false;
+        if (comma == std::string::npos) return true;
+        start = comma + 1;
+    }
+}
+
+// The lines of a config file as arguments: "name value" gives "--name" and the value (the
+// rest of the line, blanks at its ends removed); a name alone gives "--name"; blank lines
+// and lines starting with '#' are skipped.
+bool ReadConfigFile(const std::string& path, std::vector<std::string>& args, std::string& error) {
+    std::ifstream in(path);
+    if (!in) {
+        error = "--config: cannot read " + path;
+        return false;
+    }
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const std::size_t first = line.find_first_not_of(" \t");
+        if (first == std::string::npos || line[first] == '#') continue;
+        const std::size_t end_name = line.find_first_of(" \t", first);
+        const std::string name = line.substr(first, end_name - first);
+        if (name == "config" || name.rfind("--", 0) == 0) {
+            error = path + ":" + std::to_string(number) + ": " + name + " has no place here";
+            return false;
+        }
+        args.push_back("--" + name);
+        if (end_name == std::string::npos) continue;
+        const std::size_t value = line.find_first_not_of(" \t", end_name);
+        if (value == std::string::npos) continue;
+        const std::size_t last = line.find_last_not_of(" \t");
+        args.push_back(line.substr(value, last + 1 - value));
+    }
+    return true;
+}
+
 }  // namespace
 
 bool ParseServerArgs(const std::vector<std::string>& args, ServerConfig& config,
                      std::string& error) {
     TableSettings& s = config.options.settings;
     TableTiming& t = config.options.timing;
+    PersonProfile& person = config.options.person;
     const long long kMaxMs = 24LL * 3600 * 1000;
+    const long long kMaxCount = 1000000;
+    const long long kMaxMoney = std::numeric_limits<int>::max();
 
     struct IntFlag {
         const char* name;
@@ -65,19 +118,43 @@ bool ParseServerArgs(const std::vector<std::string>& args, ServerConfig& config,
         {"--move-grace", 0, kMaxMs, [&](long long v) { t.move_grace = v; }},
         {"--pause-length", 0, kMaxMs, [&](long long v) { t.pause_length = v; }},
         {"--effect-delay", 0, kMaxMs, [&](long long v) { t.effect_delay = v; }},
+        {"--result-kind", 0, 2,
+         [&](long long v) { config.options.result_kind = static_cast<int>(v); }},
+        {"--face", 1, 18, [&](long long v) { person.face = static_cast<int>(v); }},
+        {"--clothing", 0, 99, [&](long long v) { person.clothing = static_cast<int>(v); }},
+        {"--kvxnum", 0, kMaxMoney, [&](long long v) { person.kvxnum = static_cast<int>(v); }},
+        {"--money", -kMaxMoney, kMaxMoney,
+         [&](long long v) { person.money = static_cast<int>(v); }},
+        {"--games", 0, kMaxCount, [&](long long v) { person.games = static_cast<int>(v); }},
+        {"--wins", 0, kMaxCount, [&](long long v) { person.wins = static_cast<int>(v); }},
+        {"--losses", 0, kMaxCount, [&](long long v) { person.losses = static_cast<int>(v); }},
+        {"--left-early", 0, kMaxCount,
+         [&](long long v) { person.left_early = static_cast<int>(v); }},
     };
 
+    std::vector<std::string> all;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& flag = args[i];
+        if (args[i] != "--config") {
+            all.push_back(args[i]);
+        } else if (i + 1 >= args.size()) {
+            error = "--config: a value is missing";
+            return false;
+        } else if (!ReadConfigFile(args[++i], all, error)) {
+            return false;
+        }
+    }
+
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const std::string& flag = all[i];
         if (flag == "--once") {
             config.once = true;
             continue;
         }
-        if (i + 1 >= args.size()) {
+        if (i + 1 >= all.size()) {
             error = flag + ": a value is missing";
             return false;
         }
-        const std::string& value = args[++i];
+        const std::string& value = all[++i];
         bool known = false;
         for (const IntFlag& f : int_flags) {
             if (flag != f.name) continue;
@@ -121,6 +198,23 @@ bool ParseServerArgs(const std::vector<std::string>& args, ServerConfig& config,
                 return false;
             }
             s.steps = {static_cast<int>(a), static_cast<int>(b), static_cast<int>(c)};
+        } else if (flag == "--title") {
+            if (!IsFieldText(value)) {
+                error = "--title: one word of 1 to 64 bytes";
+                return false;
+            }
+            person.title = value;
+        } else if (flag == "--last-ten") {
+            if (value.size() > 10 || value.find_first_not_of("01234") != std::string::npos) {
+                error = "--last-ten: up to ten digits 1 win, 2 loss, 3 draw, 4 left early";
+                return false;
+            }
+            person.last_ten = value;
+        } else if (flag == "--medals") {
+            if (!ReadMedals(value, person.medals)) {
+                error = "--medals: up to 32 ids 0..99999 between commas, or none";
+                return false;
+            }
         } else if (flag == "--rules") {
             if (value.size() != kRuleCount || value.find_first_not_of("01") != std::string::npos) {
                 error = "--rules: nine digits 0 or 1";

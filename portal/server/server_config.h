@@ -5,11 +5,19 @@
 //   --log PATH          the line log (default stderr)
 //   --seed N            repeatable seat draws and deals
 //   --once              exit when the person has left
+//   --config PATH       more flags from a file: one "name value" a line ("seed 3",
+//                       "title 高手"), '#' starts a comment line
 // Game options (a creator's table options replace them):
 //   --game-type N --stake N --rounds N --seconds N --net N --view N
 //   --steps A,B,C       multiplier steps (cards left for x2, x3, x4; 14 switches one off)
 //   --table-name TEXT --room-name TEXT --flags N
-//   --rules DIGITS      nine 0/1 digits, house rules 0..8
+//   --rules DIGITS      nine 0/1 digits, house rules 0..8 (rule 2: a hand whose cut card
+//                       has the face value of the previous hand's cut is doubled)
+//   --result-kind N     the game result: 0 with money, 1 plain, 2 without scores
+// The person's record (SC_USERBASIC, SC_USERMEDAL, SC_USERRECORD):
+//   --face 1..18 --clothing 0..99 --kvxnum N (portal number: avatar and own face)
+//   --medals ID,ID,..|none --money N --title WORD --last-ten DIGITS (oldest first)
+//   --games N --wins N --losses N --left-early N
 // Timing, in milliseconds:
 //   --start-delay --bot-delay --deal-timeout --score-timeout --options-wait
 //   --move-timeout (default: the table's seconds per move plus --move-grace)

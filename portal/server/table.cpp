@@ -8,6 +8,7 @@
 #include "session/card_code.h"
 #include "session/protocol_kinds.h"
 #include "session/protocol_line.h"
+#include "session/record_lines.h"
 
 namespace zorvik_server {
 
@@ -19,15 +20,22 @@ constexpr int kMiracleCount = 27;
 // A server line stays well inside the session library's receive buffer.
 constexpr std::size_t kMaxServerLine = 1000;
 
+// The computer players and their records: one has left many games early, which earns it
+// the client's mark 9999.
 struct ComputerSeat {
     const char* uid;
     const char* name;
     int face;
+    int kvxnum;
+    int money;
+    int games, wins, losses, left_early;
+    const char* last_ten;
+    std::vector<int> medals;
 };
-constexpr ComputerSeat kComputers[] = {
-    {"cpu_east", "電腦小東", 6},
-    {"cpu_north", "電腦小北", 3},
-    {"cpu_west", "電腦小西", 13},
+const ComputerSeat kComputers[] = {
+    {"cpu_east", "電腦小東", 6, 9001, 250000, 120, 60, 58, 2, "1211213121", {102, 105, 110}},
+    {"cpu_north", "電腦小北", 3, 9002, 80000, 40, 14, 18, 8, "2242121422", {106}},
+    {"cpu_west", "電腦小西", 13, 9003, 150000, 75, 35, 39, 1, "3121122112", {101, 109, 112}},
 };
 
 // The free text of a client line from field `field` to the end: the fields before it are
@@ -95,13 +103,22 @@ Table::Table(const TableOptions& defaults, uint32_t seed, const ServerClock& clo
 void Table::ResetPlayers() {
     m_Players = {};
     for (int i = 0; i < 3; ++i) {
+        const ComputerSeat& c = kComputers[i];
         Player& bot = m_Players[i + 1];
-        bot.uid = kComputers[i].uid;
-        bot.name = kComputers[i].name;
-        bot.face = kComputers[i].face;
-        bot.kvxnum = 9001 + i;
+        bot.uid = c.uid;
+        bot.name = c.name;
         bot.tone = i % 4;
-        bot.record.title = "電腦";
+        session::ZorvikDB::Basic& basic = bot.record.BasicRecord;
+        basic = {.uid = c.uid, .nickname = c.name, .kvxnum = c.kvxnum, .face = c.face};
+        session::ZorvikDB::Game& game = bot.record.Record;
+        game.money = c.money;
+        game.games = c.games;
+        game.win = c.wins;
+        game.lose = c.losses;
+        game.disconnect = c.left_early;
+        game.winlose_10 = c.last_ten;
+        game.title = "電腦";
+        bot.medals = c.medals;
     }
     m_SeatToPlayer = {0, 1, 2, 3};
 }
@@ -119,8 +136,22 @@ int Table::Admit(int conn, const std::string& uid, bool create) {
     person.name = uid;
     person.bot = false;
     person.conn = conn;
-    person.kvxnum = 1000;
-    person.record.title = "新手";
+    const PersonProfile& profile = m_Options.person;
+    person.record.BasicRecord = {.uid = uid,
+                                 .nickname = uid,
+                                 .kvxnum = profile.kvxnum,
+                                 .face = profile.face,
+                                 .clothe = profile.clothing};
+    session::ZorvikDB::Game& game = person.record.Record;
+    game.money = profile.money;
+    game.games = profile.games;
+    game.win = profile.wins;
+    game.lose = profile.losses;
+    game.disconnect = profile.left_early;
+    game.winlose_10 = profile.last_ten;
+    game.title = profile.title;
+    person.medals = profile.medals;
+    std::sort(person.medals.begin(), person.medals.end());
     m_Creator = create;
     m_NoteReceived = false;
     m_Phase = Phase::kLogin;
@@ -207,39 +238,15 @@ session::PlayContext Table::ContextOf(int seat) const {
 namespace {
 
 std::string UserBasicLine(const Player& p) {
-    return ServerLine(session::SC_USERBASIC)
-        .Field(p.uid)
-        .Int(1)
-        .Int(0)
-        .Field(p.name)
-        .Int(p.face)
-        .Int(p.clothing)
-        .Field(p.uid)
-        .Int(p.kvxnum)
-        .Int(p.tone)
-        .str();
+    return session::UserBasicLine(p.uid, p.record.BasicRecord, p.tone);
 }
 
 std::string UserRecordLine(int kind, const Player& p) {
-    const PlayerRecord& r = p.record;
-    ServerLine line(kind);
-    line.Field(p.uid)
-        .Int(0)
-        .Int(0)
-        .Int(r.money)
-        .Int(r.played)
-        .Int(r.won)
-        .Int(r.lost)
-        .Int(r.left_early)
-        .Field(r.last_ten.empty() ? "0" : r.last_ten);
-    for (int i = 0; i < 5; ++i) line.Int(0);
-    line.Field(r.title);
-    for (int i = 0; i < 7; ++i) line.Int(0);
-    return line.str();
+    return session::UserRecordLine(kind, p.uid, p.record.Record);
 }
 
 std::string UserMedalLine(const Player& p) {
-    return ServerLine(session::SC_USERMEDAL).Field(p.uid).Int(0).Int(0).str();
+    return session::UserMedalLine(p.uid, p.medals);
 }
 
 }  // namespace

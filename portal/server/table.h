@@ -140,6 +140,8 @@ class Table {
     std::array<bool, kSeats> m_PauseUsed{};
     bool m_DealOver = false;
     bool m_ScoreOver = false;
+    int m_PreviousCut = -1;  // the cut card of the game's previous hand
+    bool m_Doubled = false;  // this hand is doubled by its cut
 
     // The trick.
     session::CardCombo m_Last;

@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "game_steps.h"
+#include "hand_scoring.h"
 #include "server_line.h"
 #include "session/protocol_kinds.h"
 #include "session/protocol_line.h"
+#include "session/record_lines.h"
 #include "table.h"
 
 namespace zorvik_server {
@@ -70,6 +72,7 @@ void Table::StartGame() {
     m_AutoPlay = {};
     m_PauseUsed = {};
     m_Paused = false;
+    m_PreviousCut = -1;
     SendAll(ServerLine(session::SC_STARTGAME).str());
 
     // The seat draw: each player draws a card; the highest sits at seat 0.
@@ -97,6 +100,9 @@ void Table::StartHand(int hand) {
     std::shuffle(deck.begin(), deck.end(), m_Random);
     const int cut = deck[std::uniform_int_distribution<int>(0, kHandSize * kSeats - 1)(m_Random)];
     SendAll(ServerLine(session::SC_CUTONECARD).Int(cut).str());
+    m_Doubled = CutDoubles(m_Options.rules[RULE_CUT_DOUBLE] == 1, m_PreviousCut, cut);
+    m_PreviousCut = cut;
+    if (m_Doubled) SendAll(ServerLine(session::SC_CUTDOUBLE).str());
 
     // Dealing starts at the seat the cut card's face value picks.
     const int first = session::CARD_REAL_NUM(cut) % kSeats;
@@ -258,54 +264,33 @@ void Table::MakePass(int seat) {
 
 void Table::EndHand(int winner) {
     const TableSettings& s = m_Options.settings;
-    std::array<int, kSeats> left{};
-    std::array<int, kSeats> multiplier{};
-    std::array<long long, kSeats> points{};
-    for (int seat = 0; seat < kSeats; ++seat) {
-        left[seat] = static_cast<int>(m_Hands[seat].size());
-        multiplier[seat] = StepMultiplier(left[seat], s.steps);
-        if (seat != winner) points[seat] = -static_cast<long long>(left[seat]) * multiplier[seat];
-    }
-    std::array<int, kSeats> pays_all{};
-    if (m_PayAllSeat >= 0 && winner == m_PayAllGuarded && m_Options.rules[RULE_NO_PAYALL] != 1) {
-        long long all = 0;
-        for (int seat = 0; seat < kSeats; ++seat) {
-            all += points[seat];
-            if (seat != winner) points[seat] = 0;
-        }
-        points[m_PayAllSeat] = all;
-        pays_all[m_PayAllSeat] = 1;
-    }
-    points[winner] = 0;
-    for (int seat = 0; seat < kSeats; ++seat) {
-        if (seat != winner) points[winner] -= points[seat];
-    }
+    HandOutcome outcome;
+    outcome.winner = winner;
+    outcome.doubled = m_Doubled;
+    for (int seat = 0; seat < kSeats; ++seat)
+        outcome.cards_left[seat] = static_cast<int>(m_Hands[seat].size());
+    if (m_PayAllSeat >= 0 && winner == m_PayAllGuarded && m_Options.rules[RULE_NO_PAYALL] != 1)
+        outcome.pays_all = m_PayAllSeat;
+    const session::HandScore score = ScoreHand(outcome, s.steps, s.stake);
 
     for (int seat = 0; seat < kSeats; ++seat) {
         if (m_Hands[seat].empty()) continue;
         SendAll(ServerLine(session::SC_HANDCARD)
                     .Int(seat)
-                    .Int(left[seat])
+                    .Int(outcome.cards_left[seat])
                     .Int(1)
                     .Cards(m_Hands[seat])
                     .str());
     }
-    ServerLine money(session::SC_MONEY);
-    for (int seat = 0; seat < kSeats; ++seat) money.Int(left[seat]);
-    for (int seat = 0; seat < kSeats; ++seat)
-        money.Int(seat != winner && multiplier[seat] > 1 ? multiplier[seat] : 0);
-    for (int i = 0; i < 2 * kSeats; ++i) money.Int(0);  // items the server does not score
-    money.Int(0).Int(0).Factor(1.0);
     for (int seat = 0; seat < kSeats; ++seat) {
-        const long long change = points[seat] * s.stake;
-        money.Int(change).Int(0);
-        m_GamePoints[seat] += points[seat];
+        const int change = score.money_change[seat];
+        // The points of a hand: the cards each loser paid for, all won by the winner.
+        m_GamePoints[seat] += s.stake > 0 ? change / s.stake : 0;
         m_GameMoney[seat] += change;
-        AtSeat(seat).record.money += change;
+        session::ZorvikDB::Game& record = AtSeat(seat).record.Record;
+        record.money = session::SaturatingAdd(record.money, change);
     }
-    for (int seat = 0; seat < kSeats; ++seat) money.Int(pays_all[seat]);
-    money.Int(0).Int(0).Int(-1);  // no bonus
-    SendAll(money.str());
+    SendAll(session::HandScoreLine(score));
 
     m_Phase = Phase::kScoring;
     m_ScoreOver = false;
@@ -328,25 +313,36 @@ void Table::AfterScore() {
 }
 
 void Table::EndGame() {
+    const int kind = m_Options.result_kind;
     const long long best = *std::max_element(m_GameMoney.begin(), m_GameMoney.end());
     const bool all_equal =
         std::all_of(m_GameMoney.begin(), m_GameMoney.end(), [&](long long m) { return m == best; });
-    ServerLine result(session::SC_RESULT);
-    result.Int(RESULT_WITH_MONEY);
-    for (long long points : m_GamePoints) result.Int(points);
     std::array<int, kSeats> codes{};
+    std::array<long long, kSeats> scores = m_GamePoints;
     for (int seat = 0; seat < kSeats; ++seat) {
-        codes[seat] = all_equal                   ? RESULT_DRAW
-                      : m_GameMoney[seat] == best ? RESULT_WIN
-                                                  : RESULT_LOSS;
-        result.Int(codes[seat]);
-        PlayerRecord& r = AtSeat(seat).record;
-        ++r.played;
-        if (codes[seat] == RESULT_WIN) ++r.won;
-        if (codes[seat] == RESULT_LOSS) ++r.lost;
-        r.last_ten = (std::to_string(codes[seat]) + r.last_ten).substr(0, 10);
+        codes[seat] = all_equal                   ? session::RESULT_DRAW
+                      : m_GameMoney[seat] == best ? session::RESULT_WIN
+                                                  : session::RESULT_LOSS;
     }
-    for (long long money : m_GameMoney) result.Int(money);
+    // A result without scores is a draw for everyone, as every client shows and books it.
+    if (kind == RESULT_NO_SCORES) {
+        codes.fill(session::RESULT_DRAW);
+        scores.fill(0);
+    }
+    ServerLine result(session::SC_RESULT);
+    result.Int(kind);
+    for (long long score : scores) result.Int(score);
+    for (int code : codes) result.Int(code);
+    if (kind == RESULT_WITH_MONEY) {
+        for (long long money : m_GameMoney) result.Int(money);
+    }
+    // The server books the result as the client does: one game more, the code shifted
+    // into the last ten and counted.
+    for (int seat = 0; seat < kSeats; ++seat) {
+        session::ZorvikDB& record = AtSeat(seat).record;
+        record.Record.games = session::SaturatingAdd(record.Record.games, 1);
+        session::UpdateLast10(record, codes[seat]);
+    }
     SendAll(result.str());
     SendAll(ServerLine(session::SC_ENDGAME).str());
     m_Phase = Phase::kOver;

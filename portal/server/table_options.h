@@ -5,12 +5,15 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace zorvik_server {
 
 inline constexpr int kRuleCount = 9;
 // House rules the server acts on (the rest are stored and shown only).
 inline constexpr int RULE_NO_PAYALL = 1;  // no paying for all after a bad guard
+// A hand whose cut card has the face value of the previous hand's cut card is doubled.
+inline constexpr int RULE_CUT_DOUBLE = 2;
 
 // A third multiplier step of this value is switched off.
 inline constexpr int kStepOff = 14;
@@ -37,7 +40,7 @@ struct TableTiming {
     int64_t start_delay = 1500;     // from the opening lines to the start of the game
     int64_t bot_delay = 900;        // a computer player's pause before it moves
     int64_t deal_timeout = 60000;   // waiting for the client's end of the deal
-    int64_t score_timeout = 60000;  // waiting for the end of the score display
+    int64_t score_timeout = 40000;  // waiting for the end of the score display
     int64_t options_wait = 5000;    // waiting for a creator's note and rules
     int64_t move_timeout = -1;      // a person's time per move; -1: seconds + a grace
     int64_t move_grace = 5000;      // added to the table's seconds per move
@@ -45,10 +48,34 @@ struct TableTiming {
     int64_t effect_delay = 2500;    // added to the turn when a big effect is shown
 };
 
+// Kinds of SC_RESULT: with the money of each seat, the plain result, without scores.
+inline constexpr int RESULT_WITH_MONEY = 0;
+inline constexpr int RESULT_PLAIN = 1;
+inline constexpr int RESULT_NO_SCORES = 2;
+
+// The person's own data as the portal would keep it: what SC_USERBASIC, SC_USERMEDAL and
+// SC_USERRECORD carry about the person. The defaults match the stand-in resource
+// libraries' data: portal number 1001 has an avatar list, medals 103 and 107 are animated.
+struct PersonProfile {
+    int face = 3;  // 1..18
+    int clothing = 12;
+    int kvxnum = 1001;
+    std::vector<int> medals{101, 103, 104, 107, 108, 111};
+    int money = 100000;
+    int games = 12;
+    int wins = 6;
+    int losses = 5;
+    int left_early = 1;
+    std::string last_ten = "1121241121";  // oldest first: 1 win, 2 loss, 3 draw, 4 left early
+    std::string title = "新手";           // one field: no blanks
+};
+
 struct TableOptions {
     TableSettings settings;
     std::array<int, kRuleCount> rules{};
     TableTiming timing;
+    int result_kind = RESULT_WITH_MONEY;
+    PersonProfile person;
 };
 
 }  // namespace zorvik_server

@@ -45,6 +45,8 @@ inline std::string LineShapeError(const std::string& text) {
             return want(8);
         case SC_CUTONECARD:
             return want(1);
+        case SC_CUTDOUBLE:
+            return want(0);
         case SC_DEALCARD:
             return want(14);
         case SC_NEXTSEAT:

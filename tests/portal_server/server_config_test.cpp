@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include "temp_folder.h"
+
 namespace {
 
 using zorvik_server::ParseServerArgs;
@@ -58,6 +62,60 @@ TEST(ServerConfig, RefusesBadArguments) {
         EXPECT_FALSE(ParseServerArgs(args, config, error)) << args[0];
         EXPECT_FALSE(error.empty()) << args[0];
     }
+}
+
+TEST(ServerConfig, ThePersonsProfileAndTheResultKindComeFromFlagsOrAConfigFile) {
+    TempFolder temp;
+    const std::string path = temp / "server.conf";
+    {
+        std::ofstream out(path);
+        out << "# the person at the local table\n"
+               "face 9\n"
+               "  medals 112,101,103  \n"
+               "\n"
+               "title 高手\n"
+               "last-ten 1234\n"
+               "result-kind 2\n"
+               "once\n";
+    }
+    ServerConfig config;
+    std::string error;
+    ASSERT_TRUE(
+        ParseServerArgs({"--kvxnum", "1002", "--config", path, "--money", "777"}, config, error))
+        << error;
+    const zorvik_server::PersonProfile& p = config.options.person;
+    EXPECT_EQ(p.face, 9);
+    EXPECT_EQ(p.kvxnum, 1002);
+    EXPECT_EQ(p.money, 777);
+    EXPECT_EQ(p.medals, (std::vector<int>{112, 101, 103}));
+    EXPECT_EQ(p.title, "高手");
+    EXPECT_EQ(p.last_ten, "1234");
+    EXPECT_EQ(config.options.result_kind, 2);
+    EXPECT_TRUE(config.once);
+
+    const std::vector<std::vector<std::string>> bad = {
+        {"--face", "19"},
+        {"--clothing", "100"},
+        {"--medals", "1,,2"},
+        {"--medals", "100000"},
+        {"--last-ten", "12345678901"},
+        {"--last-ten", "15"},
+        {"--title", "two words"},
+        {"--result-kind", "3"},
+        {"--config", temp / "none"},
+        {"--config"},
+    };
+    for (const auto& args : bad) {
+        ServerConfig c;
+        EXPECT_FALSE(ParseServerArgs(args, c, error)) << args[0] << " " << args.back();
+    }
+    {
+        std::ofstream out(temp / "nested.conf");
+        out << "config " << path << "\n";
+    }
+    ServerConfig nested;
+    EXPECT_FALSE(ParseServerArgs({"--config", temp / "nested.conf"}, nested, error));
+    EXPECT_NE(error.find("nested.conf:1"), std::string::npos) << error;
 }
 
 }  // namespace

@@ -111,6 +111,7 @@ class ServerTest : public ::testing::Test {
         server.reset();
         m_Log.reset();
         if (m_LogFile != nullptr) std::fclose(m_LogFile);
+        m_LogFile = nullptr;
     }
 
     // Runs the server and reads the client until `want` accepts a line (returned), or
@@ -152,11 +153,11 @@ class ServerTest : public ::testing::Test {
     std::vector<std::string> Sync(TestClient& client, const std::string& uid = "tester") {
         std::vector<std::string> lines;
         client.Send("116 " + uid);
-        const std::string answer = "160 " + uid + " 0 0";
+        const std::string answer = "160 " + uid + " 0 ";
         const int64_t advance = advance_per_round;
         advance_per_round = 0;
         const auto found = WaitFor(client, [&](const std::string& line) {
-            if (line == answer) return true;
+            if (line.rfind(answer, 0) == 0) return true;
             lines.push_back(line);
             return false;
         });
