@@ -39,7 +39,7 @@
 #include "shell/kvx_core_ex.h"
 #include "shell/kvx_library.h"
 #include "shell/main_frame_state.h"
-#include "shell/parameter_server.h"
+#include "session/parameter_server.h"
 #include "shell/screenshots.h"
 #include "shell/session_event_sink.h"
 #include "shell/session_join.h"
@@ -60,6 +60,7 @@
 
 namespace shell {
 
+using session::ParameterServer;
 using session::SwitchFlag;
 
 class CZorvikApp;
