@@ -99,8 +99,9 @@ TEST_F(TableScoreTest, TheButtonEndsTheDisplayWithOneScoreOverAndTheTimerSendsNo
     frame()->OnLButtonUp(SmallScoreDlg::kCloseId);
     Run(40000, {shell::TIMER_SCOREDLG});
     EXPECT_EQ(ScoreOvers(), 1);
-    // The next hand's score waits for its own.
+    // The next hand's score waits for its own; its dialogs replace the old ones.
     Line(kMoney);
+    EXPECT_EQ(frame()->router().IndexOfDlg(frame()->small_score_dlg()) >= 0, true);
     EXPECT_EQ(frame()->money_totals()[0], 60);
     Run(3000, {shell::TIMER_ENDHAND});
     frame()->OnLButtonUp(NewScoreDlg::kCloseId);

@@ -36,6 +36,7 @@ bool CMainFrame::SeatedGamer() const {
 
 void CMainFrame::LoadResultDlg(const char* script) {
     if (script == nullptr) return;
+    ReleaseResultDlg();
     m_pResultDlg.Reset(new ResultDlg(m_pScreen.Get()));
     if (!m_pResultDlg->Create(script)) {
         Box("load result fail!!", kCaptionLoader, platform::BoxIcon::Error);

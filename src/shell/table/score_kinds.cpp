@@ -23,6 +23,8 @@ constexpr int kScoreDlgOption = 6;
 }  // namespace
 
 void CMainFrame::LoadNewScoreDlg() {
+    // The dialog it replaces leaves the dialog stack before it is freed.
+    ReleaseNewScoreDlg();
     m_pNewScoreDlg.Reset(new NewScoreDlg(m_pScreen.Get()));
     if (!m_pNewScoreDlg->Create(NewScoreDlg::kScript)) {
         // The uncreated dialog stays in its holder; its setters skip the missing controls.
@@ -35,6 +37,7 @@ void CMainFrame::LoadNewScoreDlg() {
 }
 
 void CMainFrame::LoadSmallScoreDlg() {
+    ReleaseSmallScoreDlg();
     m_pSmallScoreDlg.Reset(new SmallScoreDlg(m_pScreen.Get()));
     if (!m_pSmallScoreDlg->Create(SmallScoreDlg::kScript)) return;
     AddDlg(m_pSmallScoreDlg.Get(), SmallScoreDlg::DialogId);
