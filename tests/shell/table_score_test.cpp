@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -119,6 +120,27 @@ TEST_F(TableScoreTest, ARestoredScoreCountsDownFromTheSecondsLeft) {
     EXPECT_TRUE(app->loop().HasTimer(shell::TIMER_SCOREDLG));
     EXPECT_FALSE(app->loop().HasTimer(shell::TIMER_ENDHAND));
     Run(20000, {shell::TIMER_SCOREDLG});
+    EXPECT_EQ(ScoreOvers(), 1);
+}
+
+TEST_F(TableScoreTest, ARestoredScoreWhoseDisplayIsOverSendsItsScoreOverAtTheFirstTick) {
+    std::string line = kMoney;
+    line.replace(0, 3, "231");
+    line.replace(line.size() - 1, 1, "40");
+    Line(line);
+    EXPECT_EQ(frame()->new_score_dlg()->GetCountDown(), 0);
+    Run(500, {shell::TIMER_SCOREDLG});
+    EXPECT_EQ(ScoreOvers(), 1);
+}
+
+TEST_F(TableScoreTest, AScoreDialogThatCannotBeLoadedIsReportedAndTheDisplayStillEnds) {
+    std::filesystem::remove(game + "/resource/new_score.scp");
+    Line(kMoney);
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"load new scoredlg fail!!"});
+    ASSERT_NE(frame()->small_score_dlg(), nullptr);
+    EXPECT_EQ(frame()->small_score_dlg()->NameLabel(1).GetText(), "East");
+    Run(3000, {shell::TIMER_ENDHAND});
+    Run(31000, {shell::TIMER_SCOREDLG});
     EXPECT_EQ(ScoreOvers(), 1);
 }
 
