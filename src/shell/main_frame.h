@@ -26,6 +26,7 @@
 #include "platform/tool_tip.h"
 #include "platform/window.h"
 #include "session/msg_buffer.h"
+#include "session/parameter_server.h"
 #include "session/session_flags.h"
 #include "session/switch_flag.h"
 #include "session/table_identity.h"
@@ -39,7 +40,6 @@
 #include "shell/kvx_core_ex.h"
 #include "shell/kvx_library.h"
 #include "shell/main_frame_state.h"
-#include "session/parameter_server.h"
 #include "shell/screenshots.h"
 #include "shell/session_event_sink.h"
 #include "shell/session_join.h"
@@ -49,6 +49,9 @@
 #include "ui/my_screen.h"
 #include "ui/owned_ptr.h"
 // The table's main road (the handlers in shell/table/).
+#include "dialogs/new_score_dlg.h"
+#include "dialogs/result_dlg.h"
+#include "dialogs/small_score_dlg.h"
 #include "panels/drop_cards_ctrl.h"
 #include "panels/other_cards_ctrl.h"
 #include "panels/self_cards_dlg.h"
@@ -325,6 +328,11 @@ class CMainFrame : public AppFrame, public SessionEventSink {
     const OtherCardsCtrl* other_cards(int pos) const {
         return pos >= 0 && pos < 4 ? m_pOtherCards[pos].Get() : nullptr;
     }
+    // The hand's score dialogs and the game's result dialog; null when not loaded.
+    const NewScoreDlg* new_score_dlg() const { return m_pNewScoreDlg.Get(); }
+    const SmallScoreDlg* small_score_dlg() const { return m_pSmallScoreDlg.Get(); }
+    const ResultDlg* result_dlg() const { return m_pResultDlg.Get(); }
+    const std::array<int, 4>& money_totals() const { return m_SeatToMoneyChange; }
 
   private:
     using KindHandler = void (CMainFrame::*)(const session::ProtocolLine& line);
@@ -356,6 +364,8 @@ class CMainFrame : public AppFrame, public SessionEventSink {
     void OnShowCard(const session::ProtocolLine& line);
     void OnHandCard(const session::ProtocolLine& line);
     void OnTrelCount(const session::ProtocolLine& line);
+    void OnMoney(const session::ProtocolLine& line);
+    void OnResult(const session::ProtocolLine& line);
 
     // The turn's common work of NextSeat and NextSeat_RE.
     void OpenTurn(int seat, int prev_seat, int type, bool restoring);
@@ -382,6 +392,26 @@ class CMainFrame : public AppFrame, public SessionEventSink {
     // Into the dialog stack, so that it takes clicks (with the input router).
     void RegisterPanel(BaseDialog* panel);
 
+    // The score and result dialogs (table/score_kinds.cpp, table/result_kinds.cpp).
+    void LoadNewScoreDlg();
+    void LoadSmallScoreDlg();
+    void LoadResultDlg(const char* script);
+    void ReleaseNewScoreDlg();
+    void ReleaseSmallScoreDlg();
+    void ReleaseResultDlg();
+    // Both score dialogs go; the end-of-hand display is not shown any more.
+    void ReleaseScoreDialogs();
+    void EndHandDisplay();
+    void ShowChosenScoreDlg();
+    bool ScoreCountdownTick();
+    bool ResultCountdownTick();
+    // CS_SCOREOVER, at most once per score message.
+    void SendScoreOver();
+    bool ScoreCommand(int id);
+    bool ResultCommand(int id);
+    void ContinueGame();
+    bool SeatedGamer() const;
+
     // Panels: empty until loaded; every call is guarded.
     void HandShow(bool shown);
     void HandTake(const std::vector<int>& cards);
@@ -402,6 +432,14 @@ class CMainFrame : public AppFrame, public SessionEventSink {
     std::array<OwnedPtr<DropCardsCtrl>, 4> m_pDropCards;    // by screen position
     std::array<OwnedPtr<OtherCardsCtrl>, 4> m_pOtherCards;  // positions 1..3
     OwnedPtr<TurnButtonBar> m_pTurnBar;
+    OwnedPtr<NewScoreDlg> m_pNewScoreDlg;
+    OwnedPtr<SmallScoreDlg> m_pSmallScoreDlg;
+    OwnedPtr<ResultDlg> m_pResultDlg;
+    // The game's money and extra totals by seat.
+    std::array<int, 4> m_SeatToMoneyChange{};
+    std::array<int, 4> m_SeatToExtraChange{};
+    // The current score message has had its CS_SCOREOVER.
+    bool m_bScoreOverSent = true;
     // ---- end of the table's main road ----
 
     // Input and presentation.

@@ -14,6 +14,11 @@ void CMainFrame::WireTimers() {
     a.lobby_present = [this] { return !LobbyGone([this] { return FindLobby(); }); };
     a.clear_in_game = [this] { m_Flags.m_fInGame.off(); };
     a.post_close = [this] { PostClose(); };
+    a.end_hand_display = [this] { EndHandDisplay(); };
+    a.score_countdown_tick = [this] { return ScoreCountdownTick(); };
+    a.send_score_over = [this] { SendScoreOver(); };
+    a.result_countdown_tick = [this] { return ResultCountdownTick(); };
+    a.seated_gamer = [this] { return SeatedGamer(); };
     a.auto_pass = [this] {
         StopAutoPass();
         ActionPass(session::PASS_TIMEOUT);

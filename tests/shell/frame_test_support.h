@@ -32,6 +32,16 @@ inline const std::vector<const char*> kCardPanelScripts = {
     "oc_right.scp",  "oc_top.scp",  "oc_left.scp",  "turnbar.scp",
 };
 
+// The files of the hand score, small score and result dialogs.
+inline bool IsScoreDialogFile(const std::string& name) {
+    for (const char* script :
+         {"new_score.scp", "sscore.scp", "result.scp", "fresult.scp", "gresult.scp"})
+        if (name == script) return true;
+    for (const char* prefix : {"ns_", "rs_", "ss_"})
+        if (name.rfind(prefix, 0) == 0) return true;
+    return false;
+}
+
 inline void WritePicture(const std::string& path, int w, int h, std::uint8_t index) {
     std::vector<std::uint8_t> pixels(static_cast<size_t>(w) * h, index);
     const BmpRgb palette[2] = {{255, 0, 255}, {40, 120, 30}};
@@ -55,6 +65,14 @@ class FrameFixture : public ::testing::Test {
             fs::copy_file(std::string(ZORVIK_PACK_RESOURCE) + "/" + script,
                           game + "/resource/" + script, fs::copy_options::overwrite_existing);
         WritePicture(game + "/resource/sc_hover.bmp", 72, 96, 1);
+        // The score and result dialogs, scripts and pictures, from the built pack.
+        for (const auto& entry :
+             fs::directory_iterator(std::string(ZORVIK_RUNTIME_DIR) + "/game/resource")) {
+            const std::string name = entry.path().filename().string();
+            if (IsScoreDialogFile(name))
+                fs::copy_file(entry.path(), game + "/resource/" + name,
+                              fs::copy_options::overwrite_existing);
+        }
         // The button bar's strips of four frames.
         WritePicture(game + "/resource/turn_play.bmp", 160, 160, 1);
         WritePicture(game + "/resource/turn_pass.bmp", 160, 136, 1);

@@ -41,6 +41,8 @@ void CMainFrame::OnStartGame(const ProtocolLine&) {
     m_Flags.m_fBetweenGames.off();
     m_Flags.m_fContinued.off();
     ResetHand(m_Road);
+    m_SeatToMoneyChange = {};
+    m_SeatToExtraChange = {};
     if (m_Table.m_PlayerType == ZorvikPlayer::GAMER) m_Flags.m_fInGame.on();
 }
 
@@ -55,6 +57,10 @@ void CMainFrame::OnEndGame(const ProtocolLine&) {
     if (!m_Sound.bgm_last5.IsNull()) m_Sound.bgm_last5->Stop();
     StopAutoPass();
     SetTurnButtons({});
+    m_Flags.m_fAutoPlay.off();
+    m_Flags.m_fPaused.off();
+    PilesEmpty();
+    HandShow(false);
 }
 
 void CMainFrame::OnCutOneCard(const ProtocolLine&) {

@@ -39,6 +39,9 @@ const CMainFrame::KindRow CMainFrame::kKindRows[] = {
     {SC_HANDCARD_RE,       &CMainFrame::OnHandCard},
     {SC_TRELCOUNT,         &CMainFrame::OnTrelCount},
     {SC_TRELCOUNT_RE,      &CMainFrame::OnTrelCount},
+    {SC_MONEY,             &CMainFrame::OnMoney},
+    {SC_MONEY_RE,          &CMainFrame::OnMoney},
+    {SC_RESULT,            &CMainFrame::OnResult},
 };
 // clang-format on
 

@@ -18,6 +18,7 @@ bool IsCardId(int id) {
 }  // namespace
 
 bool CMainFrame::TableCommand(int id) {
+    if (ScoreCommand(id) || ResultCommand(id)) return true;
     if (IsCardId(id)) {
         // The hand panel has toggled the card already.
         if (!m_Flags.m_fExchangePhase.be_on()) CheckSelectionForPlay();

@@ -1,0 +1,182 @@
+// The hand's score (SC_MONEY, and SC_MONEY_RE for a player who comes back during the
+// score display): the turn ends, the money is booked, both score dialogs are filled and
+// shown by the end-of-hand timers, and the server hears once that the display is over.
+#include "session/hand_score.h"
+#include "session/protocol_format.h"
+#include "session/protocol_kinds.h"
+#include "shell/frame_texts.h"
+#include "shell/main_frame.h"
+#include "shell/setting_profile.h"
+#include "shell/zorvik_app.h"
+
+namespace shell {
+
+using namespace session;
+
+namespace {
+
+// The end-of-hand display waits this long after the score message.
+constexpr std::uint32_t kEndHandDelayMs = 3000;
+// The settings option that chooses the big score dialog (1) or the small one.
+constexpr int kScoreDlgOption = 6;
+
+}  // namespace
+
+void CMainFrame::LoadNewScoreDlg() {
+    // The dialog it replaces leaves the dialog stack before it is freed.
+    ReleaseNewScoreDlg();
+    m_pNewScoreDlg.Reset(new NewScoreDlg(m_pScreen.Get()));
+    if (!m_pNewScoreDlg->Create(NewScoreDlg::kScript)) {
+        // The uncreated dialog stays in its holder; its setters skip the missing controls.
+        Box("load new scoredlg fail!!", kCaptionLoader, platform::BoxIcon::Error);
+        return;
+    }
+    AddDlg(m_pNewScoreDlg.Get(), NewScoreDlg::DialogId);
+    m_pNewScoreDlg->Hide();
+    m_pNewScoreDlg->SetSeatMark(m_Table.m_SelfSeat);
+}
+
+void CMainFrame::LoadSmallScoreDlg() {
+    ReleaseSmallScoreDlg();
+    m_pSmallScoreDlg.Reset(new SmallScoreDlg(m_pScreen.Get()));
+    if (!m_pSmallScoreDlg->Create(SmallScoreDlg::kScript)) return;
+    AddDlg(m_pSmallScoreDlg.Get(), SmallScoreDlg::DialogId);
+    m_pSmallScoreDlg->Hide();
+    m_pSmallScoreDlg->SetSeatMark(m_Table.m_SelfSeat);
+}
+
+void CMainFrame::ReleaseNewScoreDlg() {
+    m_Timers.Stop(TIMER_SCOREDLG);
+    if (m_pNewScoreDlg.IsNull()) return;
+    DelDlg(m_pNewScoreDlg.Get());
+    m_pNewScoreDlg.Reset(nullptr);
+}
+
+void CMainFrame::ReleaseSmallScoreDlg() {
+    m_Timers.Stop(TIMER_SCOREDLG);
+    if (m_pSmallScoreDlg.IsNull()) return;
+    DelDlg(m_pSmallScoreDlg.Get());
+    m_pSmallScoreDlg.Reset(nullptr);
+}
+
+void CMainFrame::ReleaseScoreDialogs() {
+    // A display still waiting would bring back dialogs that are gone.
+    m_Timers.Stop(TIMER_ENDHAND);
+    ReleaseNewScoreDlg();
+    ReleaseSmallScoreDlg();
+}
+
+void CMainFrame::ShowChosenScoreDlg() {
+    const bool big = m_Settings.options[kScoreDlgOption] == 1;
+    if (!m_pNewScoreDlg.IsNull()) {
+        if (big)
+            m_pNewScoreDlg->ShowDoMode();
+        else
+            m_pNewScoreDlg->Hide();
+    }
+    if (!m_pSmallScoreDlg.IsNull()) {
+        if (big)
+            m_pSmallScoreDlg->Hide();
+        else
+            m_pSmallScoreDlg->ShowDoMode();
+    }
+}
+
+void CMainFrame::EndHandDisplay() {
+    if (m_pNewScoreDlg.IsNull()) LoadNewScoreDlg();
+    if (m_pSmallScoreDlg.IsNull()) LoadSmallScoreDlg();
+    const std::uint32_t now = m_App.loop().Now();
+    if (!m_pNewScoreDlg.IsNull()) m_pNewScoreDlg->StartCountDown(kScoreCountdown, now);
+    if (!m_pSmallScoreDlg.IsNull()) m_pSmallScoreDlg->StartCountDown(kScoreCountdown, now);
+    m_Timers.Start(TIMER_SCOREDLG);
+    ShowChosenScoreDlg();
+}
+
+bool CMainFrame::ScoreCountdownTick() {
+    const std::uint32_t now = m_App.loop().Now();
+    if (!m_pNewScoreDlg.IsNull()) m_pNewScoreDlg->UpdateCountDown(now);
+    if (!m_pSmallScoreDlg.IsNull()) m_pSmallScoreDlg->UpdateCountDown(now);
+    const bool big = m_Settings.options[kScoreDlgOption] == 1;
+    if (big) return m_pNewScoreDlg.IsNull() || m_pNewScoreDlg->GetCountDown() <= 0;
+    return m_pSmallScoreDlg.IsNull() || m_pSmallScoreDlg->GetCountDown() <= 0;
+}
+
+void CMainFrame::SendScoreOver() {
+    if (m_bScoreOverSent) return;
+    m_bScoreOverSent = true;
+    if (FormatScoreOver(m_MsgBuffer)) SendTableLine();
+}
+
+bool CMainFrame::ScoreCommand(int id) {
+    if (id != NewScoreDlg::kCloseId && id != SmallScoreDlg::kCloseId) return false;
+    if (!m_pNewScoreDlg.IsNull()) m_pNewScoreDlg->Hide();
+    if (!m_pSmallScoreDlg.IsNull()) m_pSmallScoreDlg->Hide();
+    SendScoreOver();
+    m_Timers.Stop(TIMER_SCOREDLG);
+    ReleaseSmallScoreDlg();
+    return true;
+}
+
+void CMainFrame::OnMoney(const ProtocolLine& line) {
+    const HandScore score = ReadHandScore(line);
+    // The turn ends with the hand.
+    TrickState& trick = m_Road.m_Trick;
+    trick.m_bMyTurn = false;
+    trick.m_bNewTurn = false;
+    trick.m_bNewLead = false;
+    trick.m_bCheckClub3 = false;
+    trick.m_bNewTirl = false;
+    trick.m_PassCount = 0;
+    StopAutoPass();
+    SetTurnButtons({});
+
+    LoadNewScoreDlg();
+    LoadSmallScoreDlg();
+    std::array<ZorvikDB*, kSeatCount> records{};
+    for (int seat = 0; seat < kSeatCount; ++seat)
+        records[seat] = FindRecord(m_Records, m_Table.m_SeatToID[seat]);
+    BookHandScore(score, records, m_SeatToMoneyChange, m_SeatToExtraChange);
+
+    HandScoreView view;
+    const bool gamer = m_Table.m_PlayerType == ZorvikPlayer::GAMER;
+    view.mark_seat = gamer ? m_Table.m_SelfSeat : kNoSeat;
+    for (int seat = 0; seat < kSeatCount; ++seat) {
+        const auto name = m_Table.m_IDToName.find(m_Table.m_SeatToID[seat]);
+        if (name != m_Table.m_IDToName.end()) view.names[seat] = name->second;
+        view.items[seat] = score.items[seat];
+        view.money[seat] = score.money_change[seat];
+        view.pay_all[seat] = score.seat_flags[seat] == 1 ? 1 : 0;
+    }
+    view.bonus_first = score.bonus_p;
+    view.bonus_second = score.bonus_q;
+    view.factor = score.factor;
+    view.show_bonus_type = ShowsBonusType(score, m_Table.m_PlayerType, m_Table.m_SelfSeat);
+    view.bonus_type = score.bonus_type;
+    view.bonus_value = score.bonus_value;
+    m_pNewScoreDlg->Fill(view);
+    m_pNewScoreDlg->ShowWinnerAvatar(nullptr);
+    int money[kSeatCount];
+    for (int seat = 0; seat < kSeatCount; ++seat) money[seat] = view.money[seat];
+    if (!m_pSmallScoreDlg.IsNull()) {
+        m_pSmallScoreDlg->SetNames(view.names);
+        m_pSmallScoreDlg->SetSeatMark(view.mark_seat);
+        m_pSmallScoreDlg->SetScores(money);
+    }
+
+    // This score message waits for its own CS_SCOREOVER.
+    m_bScoreOverSent = false;
+    const std::uint32_t now = m_App.loop().Now();
+    if (!score.restored) {
+        m_Timers.Start(TIMER_ENDHAND, kEndHandDelayMs);
+        m_pNewScoreDlg->StartCountDown(kScoreCountdown, now);
+        if (!m_pSmallScoreDlg.IsNull()) m_pSmallScoreDlg->StartCountDown(kScoreCountdown, now);
+        return;
+    }
+    m_Timers.Start(TIMER_SCOREDLG);
+    const int seconds = ScoreCountdownStart(score);
+    m_pNewScoreDlg->StartCountDown(seconds, now);
+    if (!m_pSmallScoreDlg.IsNull()) m_pSmallScoreDlg->StartCountDown(seconds, now);
+    ShowChosenScoreDlg();
+}
+
+}  // namespace shell
