@@ -403,6 +403,8 @@ class CMainFrame : public AppFrame, public SessionEventSink {
     void ReleaseScoreDialogs();
     void EndHandDisplay();
     void ShowChosenScoreDlg();
+    // Shows a dialog over the whole table: drawn after the piles and hands, hit first.
+    void ShowOverTable(BaseDialog* dialog);
     bool ScoreCountdownTick();
     bool ResultCountdownTick();
     // CS_SCOREOVER, at most once per score message.

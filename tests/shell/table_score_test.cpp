@@ -77,6 +77,9 @@ TEST_F(TableScoreTest, TheHandsScoreFillsBothDialogsAndShowsThemThreeSecondsLate
     // The big one by the default setting.
     EXPECT_FALSE(frame()->new_score_dlg()->IsHidden());
     EXPECT_TRUE(frame()->small_score_dlg()->IsHidden());
+    // Over the table: drawn after every pile and hand.
+    MyScreen* screen = frame()->screen();
+    EXPECT_EQ(screen->IndexOfLayer(frame()->new_score_dlg()->Group()), screen->LayerCount() - 1);
     EXPECT_EQ(ScoreOvers(), 0);
 
     Run(29000, {shell::TIMER_SCOREDLG});

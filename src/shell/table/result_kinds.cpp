@@ -83,7 +83,7 @@ void CMainFrame::OnResult(const ProtocolLine& line) {
         if (view.kind == 0) view.money[seat] = line.Int(kResultMoneyField + seat);
     }
     m_pResultDlg->Fill(view);
-    m_pResultDlg->ShowDoMode();
+    ShowOverTable(m_pResultDlg.Get());
     m_pResultDlg->StartCountDown(ResultDlg::kCountDownSeconds, m_App.loop().Now());
     m_Timers.Start(TIMER_RESULTDLG, kResultCountdownMs);
 

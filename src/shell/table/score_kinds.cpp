@@ -66,20 +66,22 @@ void CMainFrame::ReleaseScoreDialogs() {
     ReleaseSmallScoreDlg();
 }
 
+void CMainFrame::ShowOverTable(BaseDialog* dialog) {
+    dialog->ShowDoMode();
+    // Shown in place, a dialog is drawn first, under every pile and hand that a play raised:
+    // to the top of the stack and of the layers.
+    DlgToTop(dialog);
+}
+
 void CMainFrame::ShowChosenScoreDlg() {
     const bool big = m_Settings.options[kScoreDlgOption] == 1;
-    if (!m_pNewScoreDlg.IsNull()) {
-        if (big)
-            m_pNewScoreDlg->ShowDoMode();
-        else
-            m_pNewScoreDlg->Hide();
-    }
-    if (!m_pSmallScoreDlg.IsNull()) {
-        if (big)
-            m_pSmallScoreDlg->Hide();
-        else
-            m_pSmallScoreDlg->ShowDoMode();
-    }
+    BaseDialog* shown =
+        big ? static_cast<BaseDialog*>(m_pNewScoreDlg.Get()) : m_pSmallScoreDlg.Get();
+    BaseDialog* hidden =
+        big ? static_cast<BaseDialog*>(m_pSmallScoreDlg.Get()) : m_pNewScoreDlg.Get();
+    // Hiding moves a group to the end of the layers, so the other one is hidden first.
+    if (hidden != nullptr) hidden->Hide();
+    if (shown != nullptr) ShowOverTable(shown);
 }
 
 void CMainFrame::EndHandDisplay() {
