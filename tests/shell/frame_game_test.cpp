@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "frame_test_support.h"
+#include "real_session.h"
 #include "session/house_rules.h"
 #include "session/play_rules.h"
 
@@ -40,15 +41,8 @@ class FrameGameTest : public FrameFixture {
             if (port.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
         ASSERT_FALSE(port.empty());
-        setenv("KVX_SERVER", ("127.0.0.1:" + port).c_str(), 1);
-        setenv("KVX_USER", "alice", 1);
-        setenv("KVX_NICK", "Alice", 1);
-        setenv("KVX_MODE", "JoinSession", 1);
-        frame_options = [](shell::FrameOptions& f) {
-            f.session_library = [] {
-                return std::make_unique<shell::SharedKvxLibrary>(ZORVIK_ROREDO_PATH);
-            };
-        };
+        real_session::SetEnvironment("127.0.0.1:" + port);
+        frame_options = [](shell::FrameOptions& f) { real_session::UseLibrary(f); };
     }
     void TearDown() override {
         FrameFixture::TearDown();
@@ -56,7 +50,7 @@ class FrameGameTest : public FrameFixture {
             kill(server, SIGTERM);
             waitpid(server, nullptr, 0);
         }
-        for (const char* name : {"KVX_SERVER", "KVX_USER", "KVX_NICK", "KVX_MODE"}) unsetenv(name);
+        real_session::ClearEnvironment();
     }
 
     // My move when it is my turn: the simple play, or a pass when there is none.

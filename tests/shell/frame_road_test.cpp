@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "frame_test_support.h"
+#include "real_session.h"
 #include "scripted_game_server.h"
 #include "shell/frame_timers.h"
 
@@ -20,33 +21,17 @@ class FrameRoadTest : public FrameFixture {
     void SetUp() override {
         FrameFixture::SetUp();
         ASSERT_TRUE(server.listening());
-        setenv("KVX_SERVER", server.address().c_str(), 1);
-        setenv("KVX_USER", "alice", 1);
-        setenv("KVX_NICK", "Alice", 1);
-        setenv("KVX_MODE", "JoinSession", 1);
-        frame_options = [](shell::FrameOptions& f) {
-            f.session_library = [] {
-                return std::make_unique<shell::SharedKvxLibrary>(ZORVIK_ROREDO_PATH);
-            };
-        };
+        real_session::SetEnvironment(server.address());
+        frame_options = [](shell::FrameOptions& f) { real_session::UseLibrary(f); };
     }
     void TearDown() override {
         FrameFixture::TearDown();
         server.Stop();
-        for (const char* name : {"KVX_SERVER", "KVX_USER", "KVX_NICK", "KVX_MODE"}) unsetenv(name);
+        real_session::ClearEnvironment();
     }
 
-    // Handles what is there, waiting in real time for the library's thread, until `done`
-    // holds; false after 10 s.
     bool PumpUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done()) {
-            if (app->loop().QuitRequested()) return done();
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            if (!app->loop().DispatchOne())
-                std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return true;
+        return real_session::PumpUntil(app->loop(), done);
     }
     bool ServerHas(const std::string& line) {
         for (const std::string& l : server.Lines())
