@@ -49,9 +49,11 @@
 #include "ui/my_screen.h"
 #include "ui/owned_ptr.h"
 // The table's main road (the handlers in shell/table/).
+#include "dialogs/accept_dlg.h"
 #include "dialogs/new_score_dlg.h"
 #include "dialogs/result_dlg.h"
 #include "dialogs/small_score_dlg.h"
+#include "dialogs/wait_dlg.h"
 #include "panels/drop_cards_ctrl.h"
 #include "panels/other_cards_ctrl.h"
 #include "panels/self_cards_dlg.h"
@@ -443,6 +445,61 @@ class CMainFrame : public AppFrame, public SessionEventSink {
     // The current score message has had its CS_SCOREOVER.
     bool m_bScoreOverSent = true;
     // ---- end of the table's main road ----
+
+    // ---- Operations the table's parts share: the player panels, the seat draw's panel
+    // work, the table sounds and the approval dialogs. Those whose part is not built yet
+    // live in table/pending_parts.cpp and do the least that keeps the table going. ----
+  public:
+    // The uid the player panel at a position (0..3) shows; empty when none.
+    std::string PanelUid(int pos) const;
+    // Fills the panel at a position (0..3) with what is known of a player.
+    void FillInfoDlg(const std::string& uid, int pos);
+    // Every panel's money by the money display rule.
+    void RefreshMoney();
+    // Bringing a panel into view (the own panel fades in, the others slide in) and sending
+    // it away (emptied; the own panel fades out, the others slide away).
+    void BringPanelIntoView(int pos);
+    void SendPanelAway(int pos);
+    // The seat draw's panel work: the three other panels start sliding out of view or into
+    // view; each call steps them, true once all three have finished (an absent panel
+    // counts as finished); then the three are filled from the seats with their seat pictures.
+    void StartOtherPanelsSlide(bool into_view);
+    bool OtherPanelsSlid(std::uint32_t now);
+    void FillOtherPanelsFromSeats();
+    // The nameplate of a position and the money tips of the four panels.
+    void DrawNameplate(int pos);
+    void RefreshPanelRecords();
+    // The panels' animation steps (the animation queue's signature).
+    int SelfFadeOut(std::uint32_t now, int command);
+    int SelfFadeIn(std::uint32_t now, int command);
+    int RightSlideOut(std::uint32_t now, int command);
+    int TopSlideOut(std::uint32_t now, int command);
+    int LeftSlideOut(std::uint32_t now, int command);
+    int RightSlideIn(std::uint32_t now, int command);
+    int TopSlideIn(std::uint32_t now, int command);
+    int LeftSlideIn(std::uint32_t now, int command);
+    // A table sound file at a screen position, and stopping it.
+    void PlaySoundFile(const char* path, int pos);
+    void StopSoundFile();
+
+    // The accept dialog (the chief's applicants) and the wait dialog (an applicant's).
+    void LoadAcceptDlg(const char* script);
+    void ReleaseAcceptDlg();
+    void LoadWaitDlg(const char* script);
+    void ReleaseWaitDlg();
+    // The applicant card of the accept dialog, from a player's record.
+    void FillAcceptInfo(const std::string& uid);
+    const AcceptDlg* accept_dlg() const { return m_pAcceptDlg.Get(); }
+    const Wait* wait_dlg() const { return m_pWaitDlg.Get(); }
+
+  private:
+    int AnimaWait(std::uint32_t now, int command);
+
+    OwnedPtr<AcceptDlg> m_pAcceptDlg;
+    OwnedPtr<Wait> m_pWaitDlg;
+    // What the panels show while they are not loaded, by position.
+    std::array<std::string, 4> m_PanelUids;
+    // ---- end of the shared operations ----
 
     // Input and presentation.
     AnimaQueue<CMainFrame> m_Anima;

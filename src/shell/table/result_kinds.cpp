@@ -96,19 +96,6 @@ void CMainFrame::OnResult(const ProtocolLine& line) {
     }
 }
 
-void CMainFrame::ContinueGame() {
-    m_SeatToMoneyChange = {};
-    m_SeatToExtraChange = {};
-    PilesEmpty();
-    HandShow(false);
-    m_Flags.m_fAutoPlay.off();
-    m_Flags.m_fPaused.off();
-    if (FormatPhraseContinue(m_MsgBuffer, m_Table.m_szSelfID.c_str(), m_Table.m_nGender, m_nTone))
-        SendTableLine();
-    m_Flags.m_fContinued.on();
-    if (FormatReadyRestart(m_MsgBuffer)) SendTableLine();
-}
-
 bool CMainFrame::ResultCommand(int id) {
     switch (id) {
         case ResultDlg::kContinueId:
