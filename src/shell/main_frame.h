@@ -489,6 +489,14 @@ class CMainFrame : public AppFrame, public SessionEventSink {
     void ReleaseWaitDlg();
     // The applicant card of the accept dialog, from a player's record.
     void FillAcceptInfo(const std::string& uid);
+    // The chief's accept dialog, loaded from the script when it is not: every known seated
+    // player but the chief becomes an applicant (unnamed on a matched table), those of the
+    // last game are approved again, and the dialog is shown over the table.
+    void ShowApplicants(const char* script);
+    // The portal's current face and avatar list of a member number; what does not come at
+    // once arrives later by a posted message.
+    void RequestUserFace(int kvxnum);
+    void RequestAvatarList(int kvxnum);
     const AcceptDlg* accept_dlg() const { return m_pAcceptDlg.Get(); }
     const Wait* wait_dlg() const { return m_pWaitDlg.Get(); }
 

@@ -1,5 +1,7 @@
 // The approval dialogs of a private table: the chief's accept dialog with its applicants
 // and an applicant's wait dialog with its waiting animation.
+#include <algorithm>
+
 #include "shell/anima_queue.h"
 #include "shell/frame_texts.h"
 #include "shell/frame_timers.h"
@@ -44,6 +46,25 @@ void CMainFrame::ReleaseWaitDlg() {
     if (m_pWaitDlg.IsNull()) return;
     DelDlg(m_pWaitDlg.Get());
     m_pWaitDlg.Reset(nullptr);
+}
+
+void CMainFrame::ShowApplicants(const char* script) {
+    if (m_pAcceptDlg.IsNull()) LoadAcceptDlg(script);
+    if (m_pAcceptDlg.IsNull() || !m_pAcceptDlg->IsCreated()) return;
+    const bool matched = m_Flags.m_fMatchTable.be_on();
+    for (const auto& [uid, name] : m_Table.m_IDToName) {
+        if (uid.empty() || uid == m_Table.m_szSelfID || uid == m_Table.m_szChielfID) continue;
+        const auto role = m_Table.m_IDToRole.find(uid);
+        if (role == m_Table.m_IDToRole.end() || role->second != session::ROLE_SEATED) continue;
+        if (matched) {
+            m_pAcceptDlg->AddApplicantDefault(uid);
+        } else {
+            m_pAcceptDlg->AddApplicant(uid, name);
+        }
+        const auto& last = m_Table.m_LastGamers;
+        if (std::find(last.begin(), last.end(), uid) != last.end()) m_pAcceptDlg->Approve(uid);
+    }
+    ShowOverTable(m_pAcceptDlg.Get());
 }
 
 int CMainFrame::AnimaWait(std::uint32_t now, int) {

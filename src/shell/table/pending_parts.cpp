@@ -71,6 +71,12 @@ void CMainFrame::DrawNameplate(int) {}
 
 void CMainFrame::RefreshPanelRecords() {}
 
+// The portal's faces and avatar lists.
+
+void CMainFrame::RequestUserFace(int) {}
+
+void CMainFrame::RequestAvatarList(int) {}
+
 // The table sounds.
 
 void CMainFrame::PlaySoundFile(const char*, int) {}
