@@ -369,6 +369,22 @@ TEST_F(FrameScoresTest, AtZeroAGamersWindowClosesUnasked) {
     EXPECT_TRUE(BoxTexts().empty());
 }
 
+TEST_F(FrameScoresTest, AResultDialogThatCannotBeLoadedIsReportedAndTheGameStillEnds) {
+    Join();
+    frame()->m_Flags.m_fInGame.on();
+    std::filesystem::remove(game + "/resource/result.scp");
+    Line("189 1 30 -10 -5 -15 1 2 3 4");
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"load result fail!!"});
+    ASSERT_NE(frame()->result_dlg(), nullptr);
+    EXPECT_LT(frame()->router().IndexOfDlg(frame()->result_dlg()), 0);
+    EXPECT_TRUE(frame()->result_dlg()->IsHidden());
+    EXPECT_EQ(Record("me").Record.games, 1);
+    EXPECT_EQ(frame()->table().m_LastGamers, std::vector<std::string>{"me"});
+    Run(10500, {shell::TIMER_RESULTDLG});
+    EXPECT_FALSE(frame()->flags().m_fInGame.be_on());
+    RunToEnd();
+}
+
 TEST_F(FrameScoresTest, PicturesOfTheFilledScoreAndResultDialogsOnTheTable) {
     Join();
     Line(kMoney);

@@ -86,13 +86,16 @@ void CMainFrame::OnResult(const ProtocolLine& line) {
         view.codes[seat] = line.Int(kResultCodeField + seat);
         if (view.kind == 0) view.money[seat] = line.Int(kResultMoneyField + seat);
     }
-    m_pResultDlg->Fill(view);
+    if (!m_pResultDlg.IsNull()) m_pResultDlg->Fill(view);
     // A result without scores books a draw for everyone, as its dialog shows.
     std::array<int, kSeatCount> booked = view.codes;
     if (view.kind == kResultWithoutScores) booked.fill(session::RESULT_DRAW);
     BookResult(booked);
-    ShowOverTable(m_pResultDlg.Get());
-    m_pResultDlg->StartCountDown(ResultDlg::kCountDownSeconds, m_App.loop().Now());
+    // A dialog that failed to load stays out of sight; its countdown still ends the game.
+    if (!m_pResultDlg.IsNull()) {
+        if (IndexOfDlg(m_pResultDlg.Get()) >= 0) ShowOverTable(m_pResultDlg.Get());
+        m_pResultDlg->StartCountDown(ResultDlg::kCountDownSeconds, m_App.loop().Now());
+    }
     m_Timers.Start(TIMER_RESULTDLG, kResultCountdownMs);
 
     m_Table.m_LastGamers.clear();

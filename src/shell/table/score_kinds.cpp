@@ -213,7 +213,7 @@ void CMainFrame::OnMoney(const ProtocolLine& line) {
     view.show_bonus_type = ShowsBonusType(score, m_Table.m_PlayerType, m_Table.m_SelfSeat);
     view.bonus_type = score.bonus_type;
     view.bonus_value = score.bonus_value;
-    m_pNewScoreDlg->Fill(view);
+    if (!m_pNewScoreDlg.IsNull()) m_pNewScoreDlg->Fill(view);
     int money[kSeatCount];
     for (int seat = 0; seat < kSeatCount; ++seat) money[seat] = view.money[seat];
     if (!m_pSmallScoreDlg.IsNull()) {
@@ -229,13 +229,13 @@ void CMainFrame::OnMoney(const ProtocolLine& line) {
     const std::uint32_t now = m_App.loop().Now();
     if (!score.restored) {
         m_Timers.Start(TIMER_ENDHAND, kEndHandDelayMs);
-        m_pNewScoreDlg->StartCountDown(kScoreCountdown, now);
+        if (!m_pNewScoreDlg.IsNull()) m_pNewScoreDlg->StartCountDown(kScoreCountdown, now);
         if (!m_pSmallScoreDlg.IsNull()) m_pSmallScoreDlg->StartCountDown(kScoreCountdown, now);
         return;
     }
     m_Timers.Start(TIMER_SCOREDLG);
     const int seconds = ScoreCountdownStart(score);
-    m_pNewScoreDlg->StartCountDown(seconds, now);
+    if (!m_pNewScoreDlg.IsNull()) m_pNewScoreDlg->StartCountDown(seconds, now);
     if (!m_pSmallScoreDlg.IsNull()) m_pSmallScoreDlg->StartCountDown(seconds, now);
     ShowChosenScoreDlg();
     RefreshMoney();
