@@ -17,7 +17,8 @@ constexpr std::uint32_t kAnimaFrameMs = 120;
 
 }  // namespace
 
-NewScoreDlg::NewScoreDlg(MyScreen* screen, int id) : BaseDialog(screen) {
+NewScoreDlg::NewScoreDlg(MyScreen* screen, int id, const DarOviExports* avatars)
+    : BaseDialog(screen), m_AvatarCtrl(avatars) {
     m_nID = id;
 }
 
@@ -123,17 +124,27 @@ bool NewScoreDlg::Create(std::string_view script) {
          &m_WinnerLightImg,
          0,
          {.values = kRect, .visible = false, .pic = &m_WinnerLightPic}},
-        // The avatar shares the light's rectangle and is drawn over it.
-        {"WINNERLIGHT_IMG", &m_AvatarImg, 0, {.values = kRect}},
     };
     LayoutLoader loader;
-    const bool ok = BindLayout(loader, {script, ScriptForm::kKeyed}, rows);
+    bool ok = BindLayout(loader, {script, ScriptForm::kKeyed}, rows);
+    if (ok) ok = CreateAvatarPicture();
     for (int i = 0; i < 16; ++i) m_ScoreNumHome[i] = m_ScoreNum[i].Layout();
     for (int i = 0; i < 8; ++i) m_MultiHome[i] = m_MultiImg[i].Layout();
     for (int i = 0; i < 3; ++i) m_OtherItemHome[i] = m_OtherItemImg[i].Layout();
     if (ok) CompleteCreate();
     Hide();
     return ok;
+}
+
+bool NewScoreDlg::CreateAvatarPicture() {
+    // The avatar shares the light's rectangle and is drawn over it, its layers seen from
+    // their origin; shown, with no layers yet.
+    const MyRect at = m_WinnerLightImg.Layout();
+    const MyRect view = MyRect::At(0, 0, kAvatarWidth, kAvatarHeight);
+    if (!m_AvatarPic.Init(0, &at, nullptr, &view)) return false;
+    m_AvatarPic.Active();
+    m_pGroup->AddChild(&m_AvatarPic, 0);
+    return m_AvatarCtrl.SetPic(&m_AvatarPic);
 }
 
 void NewScoreDlg::MoveFromHome(MyObject& control, const MyRect& home, int dx, int dy) {
@@ -249,11 +260,12 @@ void NewScoreDlg::SetBonusType(int type, int value) {
     ShowNumber(m_BonusNum, value);
 }
 
-void NewScoreDlg::ShowWinnerAvatar(MyPic* avatar) {
+void NewScoreDlg::ShowWinnerAvatar(const char* avatar_codes) {
     if (IsPlaced(m_WinnerLightImg)) m_WinnerLightImg.Active();
-    if (!avatar || !IsLoaded(*avatar) || !IsPlaced(m_AvatarImg)) return;
-    const MyRect part = MyRect::At(0, 0, kAvatarWidth, kAvatarHeight);
-    m_AvatarImg.SetPicture(avatar, &part);
+    if (avatar_codes == nullptr || !IsPlaced(m_AvatarPic)) return;
+    m_AvatarCtrl.Clear();
+    m_AvatarCtrl.ParseAvatarString(avatar_codes);
+    m_AvatarPic.Active();
 }
 
 int NewScoreDlg::AnimateOtherItems(std::uint32_t now) {

@@ -11,10 +11,12 @@
 #include <string_view>
 
 #include "dialogs/dialog_count_down.h"
+#include "panels/avatar_ctrl.h"
 #include "ui/base_dialog.h"
 #include "ui/my_button.h"
 #include "ui/my_image.h"
 #include "ui/my_label.h"
+#include "ui/my_multi_layer.h"
 #include "ui/my_number.h"
 #include "ui/my_pic.h"
 
@@ -39,7 +41,9 @@ class NewScoreDlg : public BaseDialog {
     static constexpr int kCloseId = 800;
     static constexpr const char* kScript = "resource//new_score.scp";
 
-    NewScoreDlg(MyScreen* screen, int id = DialogId);
+    // `avatars` builds the winner's avatar; null leaves the light alone. It must outlive
+    // the dialog.
+    NewScoreDlg(MyScreen* screen, int id = DialogId, const DarOviExports* avatars = nullptr);
     ~NewScoreDlg() override;
 
     using BaseDialog::Create;
@@ -61,9 +65,11 @@ class NewScoreDlg : public BaseDialog {
     void ShowSeatFlags(const std::uint8_t (&flags)[4]);
     // Type 1 or 2 shows the bonus box with the value; any other type hides it.
     void SetBonusType(int type, int value);
-    // The winner's avatar (a picture the caller keeps alive) under the winner light; null
-    // shows the light alone.
-    void ShowWinnerAvatar(MyPic* avatar);
+    // The winner's avatar from its item codes (blank-separated) under the winner light;
+    // null shows the light alone.
+    void ShowWinnerAvatar(const char* avatar_codes);
+    // One step of the avatar's own animation (the frame's step calls it every 40 ms).
+    void UpdateAvatar(std::uint32_t now) { m_AvatarCtrl.Update(now); }
     // One step of the extra items' animation (a frame every 120 ms); returns 0.
     int AnimateOtherItems(std::uint32_t now);
 
@@ -92,7 +98,8 @@ class NewScoreDlg : public BaseDialog {
     const MyNumber& BonusNumber() const { return m_BonusNum; }
     const MyImage& BonusType() const { return m_BonusTypeImg; }
     const MyImage& WinnerLight() const { return m_WinnerLightImg; }
-    const MyImage& Avatar() const { return m_AvatarImg; }
+    const MyMultiLayer& Avatar() const { return m_AvatarPic; }
+    const AvatarCtrl& AvatarBuilder() const { return m_AvatarCtrl; }
     const MyLabel& CountDownLabel() const { return m_CountDownLabel; }
     const MyButton& CloseButton() const { return m_CloseBtn; }
     MyPic* ItemPicture(int k) { return &m_ScoreItemPic[k]; }
@@ -101,6 +108,7 @@ class NewScoreDlg : public BaseDialog {
     MyPic* BonusTypePicture(int type) { return &m_BonusTypePic[type - 1]; }
 
   private:
+    bool CreateAvatarPicture();
     // A control moved from where the script placed it (repeat calls do not add up).
     void MoveFromHome(MyObject& control, const MyRect& home, int dx, int dy);
     void ShowPicture(MyImage& image, MyPic& pic);
@@ -132,8 +140,9 @@ class NewScoreDlg : public BaseDialog {
     MyImage m_BonusBackImg;
     MyNumber m_BonusNum;
     MyImage m_BonusTypeImg;
-    MyImage m_AvatarImg;
     MyImage m_WinnerLightImg;
+    // Drawn over the light, at its rectangle.
+    MyMultiLayer m_AvatarPic;
 
     // Row steps and offsets the script gives.
     int m_LabelOffset[2] = {};
@@ -149,4 +158,6 @@ class NewScoreDlg : public BaseDialog {
     int m_nAnimaFrame = 0;
     std::uint32_t m_nAnimaTime = 0;
     DialogCountDown m_CountDown{&m_CountDownLabel};
+    // Declared last: it goes first, before the picture whose layers it made.
+    AvatarCtrl m_AvatarCtrl;
 };

@@ -81,6 +81,8 @@ struct FrameOptions {
     std::function<std::unique_ptr<KvxLibrary>()> session_library;
     // The keep-alive and lobby-watch periods (shortened by tests).
     SessionTimerPeriods session_timers;
+    // Told every effect the table plays (effect, position, gender, tone), for tests.
+    std::function<void(int effect, int pos, int gender, int tone)> action_effect;
 };
 
 class CMainFrame : public AppFrame, public SessionEventSink {
@@ -530,6 +532,37 @@ class CMainFrame : public AppFrame, public SessionEventSink {
     MsgBuffer m_MsgBuffer;
     // The table's settings a creator sent.
     CreatorOptions m_TableSettings;
+
+    // ---- scores: the hand's money, the game totals and the game's result booked into the
+    // players' records (table/score_kinds.cpp, table/money_kinds.cpp,
+    // table/result_kinds.cpp) ----
+  public:
+    const session::PlayerRecords& player_records() const { return m_Records; }
+    const std::array<int, 4>& extra_totals() const { return m_SeatToExtraChange; }
+    // How many of the hand score dialog's two animation steps are queued.
+    int score_dialog_steps() const {
+        return m_Anima.IsQueued(&CMainFrame::AnimaScoreItems) +
+               m_Anima.IsQueued(&CMainFrame::AnimaScoreAvatar);
+    }
+
+  private:
+    void OnCurrentMoney(const session::ProtocolLine& line);
+    void OnJackpotStake(const session::ProtocolLine& line);
+    // The feature bits end a pause or auto-play the table does not allow.
+    void EndForbiddenPauseAndAuto();
+    // The hand score dialog's steps: its extra items and the winner's avatar.
+    int AnimaScoreItems(std::uint32_t now, int command);
+    int AnimaScoreAvatar(std::uint32_t now, int command);
+    // The hand's winner: the effect at its seat and its avatar on the hand score dialog.
+    void ShowHandWinner(int seat);
+    // The result's code of each seat into its record: games played, last ten, counts, and
+    // the panel showing the player.
+    void BookResult(const std::array<int, 4>& codes);
+    // The portal's avatar library and the avatar codes it gave for a member number; null
+    // while the frame has none.
+    const DarOviExports* AvatarLibrary() const;
+    const char* KnownAvatarCodes(int kvxnum) const;
+    // ---- end of scores ----
 };
 
 }  // namespace shell

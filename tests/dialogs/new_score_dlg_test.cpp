@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "dialog_test_support.h"
+#include "platform/bitmap.h"
+#include "platform/resource_library_api.h"
 
 namespace {
 
@@ -250,18 +254,46 @@ TEST_F(NewScore, FillOfAViewerAndOfTheBonusOwner) {
     EXPECT_EQ(own.BonusNumber().GetNumber(), 500);
 }
 
+// A stand-in avatar library: every code gives an 8 x 8 still layer, codes ending in 1 a
+// three-frame one with a script.
+platform::Bitmap* StillLayer(int, int, int* offset, int) {
+    offset[0] = offset[1] = 0;
+    return new platform::Bitmap(8, 8);
+}
+platform::Bitmap* FrameLayers(int, int, int* offset, int* frames, int) {
+    offset[0] = offset[1] = 0;
+    *frames = 3;
+    return new platform::Bitmap(24, 8);
+}
+int FrameScript(int, char* buffer, int size, int) {
+    snprintf(buffer, size, "%s", "0,80,1,80,2,80,");
+    return 0;
+}
+const DarOviExports kAvatars = {nullptr, &StillLayer, &FrameLayers, &FrameScript};
+
 TEST_F(NewScore, WinnerAvatarUnderTheLight) {
     EXPECT_FALSE(dlg_->WinnerLight().IsVisible());
     dlg_->ShowWinnerAvatar(nullptr);
     EXPECT_TRUE(dlg_->WinnerLight().IsVisible());
-    EXPECT_FALSE(dlg_->Avatar().IsVisible());
-    MyPic face;
-    ASSERT_TRUE(face.Load("resource//ns_other0.bmp"));
-    dlg_->ShowWinnerAvatar(&face);
-    EXPECT_TRUE(dlg_->Avatar().IsVisible());
-    EXPECT_EQ(dlg_->Avatar().GetPic(), &face);
-    EXPECT_EQ(dlg_->Avatar().Layout(), dlg_->WinnerLight().Layout());
-    dlg_.reset();  // the dialog goes first; the picture is the caller's
+    EXPECT_EQ(dlg_->Avatar().LayerCount(), 0);
+
+    NewScoreDlg dlg(&screen_, NewScoreDlg::DialogId, &kAvatars);
+    ASSERT_TRUE(dlg.Create(NewScoreDlg::kScript));
+    // The avatar picture lies over the light, its layers seen from their origin.
+    EXPECT_TRUE(dlg.Avatar().IsVisible());
+    EXPECT_EQ(dlg.Avatar().Layout(), dlg.WinnerLight().Layout());
+    EXPECT_EQ(dlg.Avatar().View(), MyRect::At(0, 0, 250, 300));
+    dlg.ShowWinnerAvatar("100010 300011 bad 12");
+    EXPECT_TRUE(dlg.WinnerLight().IsVisible());
+    ASSERT_EQ(dlg.Avatar().LayerCount(), 2);
+    EXPECT_TRUE(dlg.AvatarBuilder().IsAnimating());
+    // Its step moves the animated layer on.
+    for (std::uint32_t now = 1000; now <= 1160; now += 40) dlg.UpdateAvatar(now);
+    EXPECT_EQ(dlg.Avatar().Layer(1).frame, 1);
+    // A second winner replaces the layers.
+    dlg.ShowWinnerAvatar("100010");
+    EXPECT_EQ(dlg.Avatar().LayerCount(), 1);
+    EXPECT_FALSE(dlg.AvatarBuilder().IsAnimating());
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "platform/shell_open.h"
+#include "session/hand_score.h"
+#include "session/player_roster.h"
 #include "session/protocol_format.h"
 #include "session/protocol_kinds.h"
 #include "shell/frame_texts.h"
@@ -22,6 +24,8 @@ constexpr int kResultCodeField = 6;
 constexpr int kResultMoneyField = 10;
 
 constexpr std::uint32_t kResultCountdownMs = 500;
+// The result kind without scores.
+constexpr int kResultWithoutScores = 2;
 
 // Only a web address is handed to the desktop's opener: the file is outside input.
 bool IsWebAddress(const std::string& text) {
@@ -82,9 +86,16 @@ void CMainFrame::OnResult(const ProtocolLine& line) {
         view.codes[seat] = line.Int(kResultCodeField + seat);
         if (view.kind == 0) view.money[seat] = line.Int(kResultMoneyField + seat);
     }
-    m_pResultDlg->Fill(view);
-    ShowOverTable(m_pResultDlg.Get());
-    m_pResultDlg->StartCountDown(ResultDlg::kCountDownSeconds, m_App.loop().Now());
+    if (!m_pResultDlg.IsNull()) m_pResultDlg->Fill(view);
+    // A result without scores books a draw for everyone, as its dialog shows.
+    std::array<int, kSeatCount> booked = view.codes;
+    if (view.kind == kResultWithoutScores) booked.fill(session::RESULT_DRAW);
+    BookResult(booked);
+    // A dialog that failed to load stays out of sight; its countdown still ends the game.
+    if (!m_pResultDlg.IsNull()) {
+        if (IndexOfDlg(m_pResultDlg.Get()) >= 0) ShowOverTable(m_pResultDlg.Get());
+        m_pResultDlg->StartCountDown(ResultDlg::kCountDownSeconds, m_App.loop().Now());
+    }
     m_Timers.Start(TIMER_RESULTDLG, kResultCountdownMs);
 
     m_Table.m_LastGamers.clear();
@@ -93,6 +104,19 @@ void CMainFrame::OnResult(const ProtocolLine& line) {
         const auto role = m_Table.m_IDToRole.find(uid);
         if (!uid.empty() && role != m_Table.m_IDToRole.end() && role->second == ROLE_SEATED)
             m_Table.m_LastGamers.push_back(uid);
+    }
+}
+
+void CMainFrame::BookResult(const std::array<int, kSeatCount>& codes) {
+    for (int seat = 0; seat < kSeatCount; ++seat) {
+        const std::string& uid = m_Table.m_SeatToID[seat];
+        // A seat without a record skips only its own booking.
+        ZorvikDB* record = FindRecord(m_Records, uid);
+        if (uid.empty() || record == nullptr) continue;
+        record->Record.games = SaturatingAdd(record->Record.games, 1);
+        session::UpdateLast10(*record, codes[seat]);
+        // The panel showing the player takes the new record line.
+        FillInfoDlg(uid, m_Table.m_SeatToPos[seat]);
     }
 }
 

@@ -2,8 +2,10 @@
 // score display): the turn ends, the money is booked, both score dialogs are filled and
 // shown by the end-of-hand timers, and the server hears once that the display is over.
 #include "session/hand_score.h"
+#include "session/player_roster.h"
 #include "session/protocol_format.h"
 #include "session/protocol_kinds.h"
+#include "session/table_features.h"
 #include "shell/frame_texts.h"
 #include "shell/main_frame.h"
 #include "shell/setting_profile.h"
@@ -19,13 +21,17 @@ namespace {
 constexpr std::uint32_t kEndHandDelayMs = 3000;
 // The settings option that chooses the big score dialog (1) or the small one.
 constexpr int kScoreDlgOption = 6;
+// The hand score dialog's steps.
+constexpr std::uint16_t kScoreStepMs = 40;
+// The effect of a hand's winner.
+constexpr int kWinnerEffect = 10;
 
 }  // namespace
 
 void CMainFrame::LoadNewScoreDlg() {
     // The dialog it replaces leaves the dialog stack before it is freed.
     ReleaseNewScoreDlg();
-    m_pNewScoreDlg.Reset(new NewScoreDlg(m_pScreen.Get()));
+    m_pNewScoreDlg.Reset(new NewScoreDlg(m_pScreen.Get(), NewScoreDlg::DialogId, AvatarLibrary()));
     if (!m_pNewScoreDlg->Create(NewScoreDlg::kScript)) {
         // The uncreated dialog stays in its holder; its setters skip the missing controls.
         Box("load new scoredlg fail!!", kCaptionLoader, platform::BoxIcon::Error);
@@ -33,7 +39,9 @@ void CMainFrame::LoadNewScoreDlg() {
     }
     AddDlg(m_pNewScoreDlg.Get(), NewScoreDlg::DialogId);
     m_pNewScoreDlg->Hide();
-    m_pNewScoreDlg->SetSeatMark(m_Table.m_SelfSeat);
+    m_pNewScoreDlg->ShowSeatMark(m_Table.m_SelfSeat);
+    AddAnimaObj(&CMainFrame::AnimaScoreItems, kScoreStepMs, kAnimaCommandLoader);
+    AddAnimaObj(&CMainFrame::AnimaScoreAvatar, kScoreStepMs, kAnimaCommandLoader);
 }
 
 void CMainFrame::LoadSmallScoreDlg() {
@@ -42,17 +50,22 @@ void CMainFrame::LoadSmallScoreDlg() {
     if (!m_pSmallScoreDlg->Create(SmallScoreDlg::kScript)) return;
     AddDlg(m_pSmallScoreDlg.Get(), SmallScoreDlg::DialogId);
     m_pSmallScoreDlg->Hide();
-    m_pSmallScoreDlg->SetSeatMark(m_Table.m_SelfSeat);
+    m_pSmallScoreDlg->ShowSeatMark(m_Table.m_SelfSeat);
 }
 
+// Both releasers also end a display still waiting: it would bring back dialogs that are gone.
 void CMainFrame::ReleaseNewScoreDlg() {
+    m_Timers.Stop(TIMER_ENDHAND);
     m_Timers.Stop(TIMER_SCOREDLG);
+    RemoveAnimaObj(&CMainFrame::AnimaScoreItems);
+    RemoveAnimaObj(&CMainFrame::AnimaScoreAvatar);
     if (m_pNewScoreDlg.IsNull()) return;
     DelDlg(m_pNewScoreDlg.Get());
     m_pNewScoreDlg.Reset(nullptr);
 }
 
 void CMainFrame::ReleaseSmallScoreDlg() {
+    m_Timers.Stop(TIMER_ENDHAND);
     m_Timers.Stop(TIMER_SCOREDLG);
     if (m_pSmallScoreDlg.IsNull()) return;
     DelDlg(m_pSmallScoreDlg.Get());
@@ -60,8 +73,6 @@ void CMainFrame::ReleaseSmallScoreDlg() {
 }
 
 void CMainFrame::ReleaseScoreDialogs() {
-    // A display still waiting would bring back dialogs that are gone.
-    m_Timers.Stop(TIMER_ENDHAND);
     ReleaseNewScoreDlg();
     ReleaseSmallScoreDlg();
 }
@@ -92,6 +103,52 @@ void CMainFrame::EndHandDisplay() {
     if (!m_pSmallScoreDlg.IsNull()) m_pSmallScoreDlg->StartCountDown(kScoreCountdown, now);
     m_Timers.Start(TIMER_SCOREDLG);
     ShowChosenScoreDlg();
+    // The panels show the game's money so far.
+    RefreshMoney();
+}
+
+int CMainFrame::AnimaScoreItems(std::uint32_t now, int) {
+    if (!m_pNewScoreDlg.IsNull()) m_pNewScoreDlg->AnimateOtherItems(now);
+    return kAnimaGoOn;
+}
+
+int CMainFrame::AnimaScoreAvatar(std::uint32_t now, int) {
+    if (!m_pNewScoreDlg.IsNull()) m_pNewScoreDlg->UpdateAvatar(now);
+    return kAnimaGoOn;
+}
+
+void CMainFrame::EndForbiddenPauseAndAuto() {
+    if (Forbids(m_ParaServer.Flags, FEATURE_NO_PAUSE)) m_Flags.m_fPaused.off();
+    if (Forbids(m_ParaServer.Flags, FEATURE_NO_AUTOPLAY)) m_Flags.m_fAutoPlay.off();
+}
+
+void CMainFrame::ShowHandWinner(int seat) {
+    if (!IsSeat(seat)) return;
+    const std::string& uid = m_Table.m_SeatToID[seat];
+    int gender = 0;
+    int tone = 0;
+    if (uid == m_Table.m_szSelfID) {
+        gender = m_Table.m_nGender;
+        tone = m_nTone;
+    } else {
+        if (const auto g = m_Table.m_IDToGender.find(uid); g != m_Table.m_IDToGender.end())
+            gender = g->second;
+        if (const auto t = m_Table.m_IDToTone.find(uid); t != m_Table.m_IDToTone.end())
+            tone = t->second;
+    }
+    PlayActionEffect(kWinnerEffect, m_Table.m_SeatToPos[seat], gender, tone);
+    const ZorvikDB* record = FindRecord(m_Records, uid);
+    const char* codes = record != nullptr ? KnownAvatarCodes(record->BasicRecord.kvxnum) : nullptr;
+    if (!m_pNewScoreDlg.IsNull()) m_pNewScoreDlg->ShowWinnerAvatar(codes);
+}
+
+// The portal's libraries are not the frame's yet: no avatar is known, the light shows alone.
+const DarOviExports* CMainFrame::AvatarLibrary() const {
+    return nullptr;
+}
+
+const char* CMainFrame::KnownAvatarCodes(int) const {
+    return nullptr;
 }
 
 bool CMainFrame::ScoreCountdownTick() {
@@ -131,6 +188,7 @@ void CMainFrame::OnMoney(const ProtocolLine& line) {
     trick.m_PassCount = 0;
     StopAutoPass();
     SetTurnButtons({});
+    EndForbiddenPauseAndAuto();
 
     LoadNewScoreDlg();
     LoadSmallScoreDlg();
@@ -155,8 +213,7 @@ void CMainFrame::OnMoney(const ProtocolLine& line) {
     view.show_bonus_type = ShowsBonusType(score, m_Table.m_PlayerType, m_Table.m_SelfSeat);
     view.bonus_type = score.bonus_type;
     view.bonus_value = score.bonus_value;
-    m_pNewScoreDlg->Fill(view);
-    m_pNewScoreDlg->ShowWinnerAvatar(nullptr);
+    if (!m_pNewScoreDlg.IsNull()) m_pNewScoreDlg->Fill(view);
     int money[kSeatCount];
     for (int seat = 0; seat < kSeatCount; ++seat) money[seat] = view.money[seat];
     if (!m_pSmallScoreDlg.IsNull()) {
@@ -164,21 +221,24 @@ void CMainFrame::OnMoney(const ProtocolLine& line) {
         m_pSmallScoreDlg->SetSeatMark(view.mark_seat);
         m_pSmallScoreDlg->SetScores(money);
     }
+    // A hand without a winner plays no effect and shows no avatar.
+    if (const int winner = WinnerSeat(score); winner != kNoSeat) ShowHandWinner(winner);
 
     // This score message waits for its own CS_SCOREOVER.
     m_bScoreOverSent = false;
     const std::uint32_t now = m_App.loop().Now();
     if (!score.restored) {
         m_Timers.Start(TIMER_ENDHAND, kEndHandDelayMs);
-        m_pNewScoreDlg->StartCountDown(kScoreCountdown, now);
+        if (!m_pNewScoreDlg.IsNull()) m_pNewScoreDlg->StartCountDown(kScoreCountdown, now);
         if (!m_pSmallScoreDlg.IsNull()) m_pSmallScoreDlg->StartCountDown(kScoreCountdown, now);
         return;
     }
     m_Timers.Start(TIMER_SCOREDLG);
     const int seconds = ScoreCountdownStart(score);
-    m_pNewScoreDlg->StartCountDown(seconds, now);
+    if (!m_pNewScoreDlg.IsNull()) m_pNewScoreDlg->StartCountDown(seconds, now);
     if (!m_pSmallScoreDlg.IsNull()) m_pSmallScoreDlg->StartCountDown(seconds, now);
     ShowChosenScoreDlg();
+    RefreshMoney();
 }
 
 }  // namespace shell

@@ -37,8 +37,9 @@ void CMainFrame::SwitchToLastFiveMusic() {
                                 m_Sound.volume[0]);
 }
 
-void CMainFrame::PlayActionEffect(int, int, int, int) {
+void CMainFrame::PlayActionEffect(int effect, int pos, int gender, int tone) {
     // The effect pictures and voices come with their own part.
+    if (m_Options.action_effect) m_Options.action_effect(effect, pos, gender, tone);
 }
 
 void CMainFrame::Notice(const char* text, std::uint32_t colour) {
