@@ -128,11 +128,13 @@ void AcceptDlg::ShowSelectedStatus() {
 
 void AcceptDlg::SetFace(int face, int clothe) {
     if (!m_bCreated) return;
-    if (m_Faces) {
-        if (platform::BitmapPtr bitmap = m_Faces(face, clothe % 100)) {
-            const MyRect source = FaceSource();
-            m_Face.SetBitmap(std::move(bitmap), &source, kGreen);
-        }
+    const MyRect source = FaceSource();
+    platform::BitmapPtr bitmap = m_Faces ? m_Faces(face, clothe % 100) : nullptr;
+    if (bitmap) {
+        m_Face.SetBitmap(std::move(bitmap), &source, kGreen);
+    } else {
+        // No character picture: the computer's face, not the previous applicant's.
+        m_Face.SetPicture(&m_ComputerPic, &source);
     }
     m_nFaceState = ACCEPT_FACE_CHARACTER;
     ShowFaceOrAvatar();

@@ -78,6 +78,7 @@ class AcceptDlg : public BaseDialog {
     void ShowSelectedStatus();
 
     // The card.
+    // The character picture of the source; the computer's face when none comes.
     void SetFace(int face, int clothe);
     // Borrows `pic` (null: SetFace (0, 0)).
     void SetFacePic(MyPic* pic);

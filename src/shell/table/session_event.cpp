@@ -42,6 +42,10 @@ const CMainFrame::KindRow CMainFrame::kKindRows[] = {
     {SC_MONEY,             &CMainFrame::OnMoney},
     {SC_MONEY_RE,          &CMainFrame::OnMoney},
     {SC_RESULT,            &CMainFrame::OnResult},
+    {SC_ACCEPT,            &CMainFrame::OnAccept},
+    {SC_REJECT,            &CMainFrame::OnReject},
+    {SC_ALLCONTINUE,       &CMainFrame::OnAllContinue},
+    {SC_RESTART,           &CMainFrame::OnRestart},
 };
 // clang-format on
 
