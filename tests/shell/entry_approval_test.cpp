@@ -9,9 +9,6 @@
 
 #include "entry_fixture.h"
 #include "gfx/gfx_color.h"
-#include "real_session.h"
-#include "scripted_game_server.h"
-#include "shell/frame_timers.h"
 
 namespace {
 
@@ -21,36 +18,12 @@ constexpr char kPublicTable[] = "141 0 100 1 15 0 1 8 10 13 Table room 0";
 constexpr std::uint32_t kYellow = 0x00FFFF;
 constexpr std::uint32_t kRed = 0x0000FF;
 
-class EntryApprovalTest : public EntryFixture {
+class EntryApprovalTest : public EntryServerFixture {
   protected:
-    void SetUp() override {
-        EntryFixture::SetUp();
-        ASSERT_TRUE(server.listening());
-        real_session::SetEnvironment(server.address());
-        more_options = [](shell::FrameOptions& f) { real_session::UseLibrary(f); };
-    }
-    void TearDown() override {
-        EntryFixture::TearDown();
-        server.Stop();
-        real_session::ClearEnvironment();
-    }
-
-    bool PumpUntil(const std::function<bool()>& done) {
-        return real_session::PumpUntil(app->loop(), done);
-    }
-    // Handles whatever is queued now, without waiting.
-    void DispatchQueued() {
-        for (int i = 0; i < 1000 && app->loop().DispatchOne(); ++i) {
-        }
-    }
     bool Known(const char* uid) { return frame()->table().m_IDToName.count(uid) != 0; }
     bool AcceptShown() {
         return frame()->accept_dlg() != nullptr && !frame()->accept_dlg()->IsHidden();
     }
-    // The server's next lines go out once it has the keep-alive the test triggers here.
-    void Release() { frame()->OnTimer(shell::TIMER_KEEPALIVE); }
-
-    ScriptedGameServer server;
 };
 
 TEST_F(EntryApprovalTest, TheChiefApprovesThreeApplicantsAndStartsTheGameOnceAfterTheThird) {

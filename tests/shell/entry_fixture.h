@@ -9,6 +9,9 @@
 
 #include "frame_test_support.h"
 #include "platform/input_event.h"
+#include "real_session.h"
+#include "scripted_game_server.h"
+#include "shell/frame_timers.h"
 #include "shell/table/approval_texts.h"
 
 // The accept and wait dialogs' scripts and pictures of the built pack.
@@ -95,6 +98,35 @@ class EntryFixture : public FrameFixture {
     std::vector<std::pair<std::string, std::uint32_t>> notices;
     // Further options of a test's own (the session library).
     std::function<void(shell::FrameOptions&)> more_options;
+};
+
+// The same against the scripted game server, through the real stand-in session library.
+class EntryServerFixture : public EntryFixture {
+  protected:
+    void SetUp() override {
+        EntryFixture::SetUp();
+        ASSERT_TRUE(server.listening());
+        real_session::SetEnvironment(server.address());
+        more_options = [](shell::FrameOptions& f) { real_session::UseLibrary(f); };
+    }
+    void TearDown() override {
+        EntryFixture::TearDown();
+        server.Stop();
+        real_session::ClearEnvironment();
+    }
+
+    bool PumpUntil(const std::function<bool()>& done) {
+        return real_session::PumpUntil(app->loop(), done);
+    }
+    // Handles whatever is queued now, without waiting.
+    void DispatchQueued() {
+        for (int i = 0; i < 1000 && app->loop().DispatchOne(); ++i) {
+        }
+    }
+    // The server's next lines go out once it has the keep-alive the test triggers here.
+    void Release() { frame()->OnTimer(shell::TIMER_KEEPALIVE); }
+
+    ScriptedGameServer server;
 };
 
 // The notice of a text as the chat shows it.
