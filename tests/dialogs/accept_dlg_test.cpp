@@ -176,6 +176,16 @@ TEST_F(AcceptDlgTest, TheCharacterFaceComesFromTheSourceWithTheClothingModulo100
     EXPECT_EQ(other.Face().GetPic()->Width(), 68);
 }
 
+TEST_F(AcceptDlgTest, WithoutACharacterPictureTheCardShowsTheComputerNotTheLastFace) {
+    MyPic custom;
+    ASSERT_TRUE(custom.Load("resource\\accept_back.bmp"));
+    dlg->SetFacePic(&custom);
+    EXPECT_EQ(dlg->Face().GetPic(), &custom);
+    dlg->SetFace(7, 312);  // no source gives a picture
+    EXPECT_EQ(dlg->FaceState(), ACCEPT_FACE_CHARACTER);
+    EXPECT_EQ(dlg->Face().GetPic(), &dlg->ComputerPic());
+}
+
 // Every operation of an uncreated dialog is harmless.
 void UseEverything(AcceptDlg& dlg) {
     dlg.AddApplicant("a1", "小明");

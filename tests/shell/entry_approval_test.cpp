@@ -92,6 +92,11 @@ TEST_F(EntryApprovalTest, ARejectedApplicantIsRefusedThenSentAwayAndItsRowGoesWh
     sent.clear();
 
     ClickRow(1);
+    EXPECT_EQ(dlg.Info(0).GetText(), "Carol");
+    // A double click on the list shows the card again, with what is known now.
+    frame()->m_Table.m_IDToName["carol"] = "Caroline";
+    frame()->OnLButtonDB(AcceptDlg::kListId);
+    EXPECT_EQ(dlg.Info(0).GetText(), "Caroline");
     Click(entry_layout::kRejectX, entry_layout::kRejectY);
     EXPECT_EQ(sent, (std::vector<std::string>{"104 carol", "113 carol"}));
     EXPECT_EQ(dlg.Status().GetText(), "拒絕此玩家入桌");
@@ -159,6 +164,22 @@ TEST_F(EntryApprovalTest, AJoinerIsToldTheChiefsAnswersInTheWaitDialog) {
     EXPECT_EQ(notices[1].second, kYellow);
     EXPECT_TRUE(app->loop().HasTimer(shell::TIMER_WAITDLG));
     EXPECT_TRUE(server.WaitForScriptEnd());
+}
+
+TEST_F(EntryApprovalTest, TheWaitDialogsLeaveButtonClosesTheWindow) {
+    server.AcceptSession()
+        .Await("108 0 ")
+        .Send("155 0 0")
+        .Send(kPrivateTable)
+        .Send("156 bob")
+        .Send("150 2 0 0 bob Bob alice Alice");
+    ASSERT_TRUE(server.Start());
+    ASSERT_TRUE(Start(kJoin));
+    ASSERT_TRUE(PumpUntil([&] { return Known("alice"); }));
+    frame()->LoadWaitDlg(shell::kWaitScript);
+    frame()->OnLButtonUp(Wait::kLeaveId);
+    RunToEnd();
+    EXPECT_TRUE(BoxTexts().empty());
 }
 
 TEST_F(EntryApprovalTest, AViewersTableIsDrawnAroundTheChiefsSeatAndMovesWithANewChief) {
