@@ -196,7 +196,9 @@ TEST_F(EntryApprovalTest, AViewersTableIsDrawnAroundTheChiefsSeatAndMovesWithANe
         .Send("179 1 1 20 12 -1")
         .Send("179 2 2 18 34 11 -1")
         .Send("156 vic")  // a chief without a seat
-        .Send("156 p1");
+        .Send("156 p1")
+        .Await("135")
+        .Send("155 4 0");  // seated after all
     ASSERT_TRUE(server.Start());
     ASSERT_TRUE(Start(kJoin));
 
@@ -233,6 +235,13 @@ TEST_F(EntryApprovalTest, AViewersTableIsDrawnAroundTheChiefsSeatAndMovesWithANe
     EXPECT_EQ(frame()->other_cards(2)->GetCount(), 13);  // seat 3
     EXPECT_EQ(frame()->other_cards(3)->GetCount(), 13);  // seat 0
     EXPECT_EQ(BoxTexts().size(), 1u);
+
+    // Seated: input free, a game running for me, my cards showing their faces.
+    Release();
+    ASSERT_TRUE(PumpUntil([&] { return frame()->table().m_PlayerType == 0; }));
+    EXPECT_FALSE(frame()->flags().m_fInputLocked.be_on());
+    EXPECT_TRUE(frame()->flags().m_fInGame.be_on());
+    EXPECT_EQ(hand->m_pCardPic, frame()->pictures().pools[0].Get());
     EXPECT_TRUE(server.WaitForScriptEnd());
 }
 
