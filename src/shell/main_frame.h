@@ -577,10 +577,15 @@ class CMainFrame : public AppFrame, public SessionEventSink {
     void HideTurnMarker();
 
     // Where the accept dialog's card meets the portal's resource libraries: a character
-    // face by face and clothing, and a player's own face by portal number. Neither is
-    // known to the frame yet: the card shows the computer's face.
+    // face by face and clothing, a player's own face and avatar codes by portal number,
+    // and the avatar library. None is known to the frame yet: the card shows the
+    // computer's face.
     AcceptDlg::CharFaceSource AcceptCharFaces();
     MyPic* PortalUserFace(int kvxnum);
+    const char* PortalAvatarCodes(int kvxnum);
+    const DarOviExports* PortalAvatarLibrary();
+    // The card's avatar animation (40 ms) while it animates.
+    int AnimaAcceptAvatar(std::uint32_t now, int command);
 
     static constexpr int kFirstFunctionButton = 500;
     std::array<bool, 10> m_FunctionButtons{};

@@ -12,6 +12,12 @@
 
 namespace shell {
 
+namespace {
+
+constexpr std::uint16_t kAcceptAvatarStepMs = 40;
+
+}  // namespace
+
 void CMainFrame::LoadAcceptDlg(const char* script) {
     if (script == nullptr) return;
     // The dialog it replaces leaves the dialog stack before it is freed.
@@ -21,12 +27,13 @@ void CMainFrame::LoadAcceptDlg(const char* script) {
         Box("load accept fail!!", kCaptionLoader, platform::BoxIcon::Error);
         return;
     }
+    m_pAcceptDlg->SetAvatarLibrary(PortalAvatarLibrary());
     AddDlg(m_pAcceptDlg.Get(), AcceptDlg::kDialogId);
     m_pAcceptDlg->Hide();
 }
 
 void CMainFrame::ReleaseAcceptDlg() {
-    // The card's avatar never animates yet (no avatar codes reach it): no step to remove.
+    RemoveAnimaObj(&CMainFrame::AnimaAcceptAvatar);
     if (m_pAcceptDlg.IsNull()) return;
     m_pAcceptDlg->Hide();
     DelDlg(m_pAcceptDlg.Get());
@@ -84,6 +91,12 @@ void CMainFrame::RemoveApplicant(const std::string& uid) {
     }
 }
 
+int CMainFrame::AnimaAcceptAvatar(std::uint32_t now, int) {
+    if (m_pAcceptDlg.IsNull() || !m_pAcceptDlg->IsAvatarAnimating()) return kAnimaDone;
+    m_pAcceptDlg->UpdateAvatar(now);
+    return kAnimaGoOn;
+}
+
 int CMainFrame::AnimaWait(std::uint32_t now, int) {
     if (m_pWaitDlg.IsNull()) return Wait::kFinished;
     return m_pWaitDlg->Animate(now) == Wait::kFinished ? Wait::kFinished : Wait::kStepped;
@@ -105,8 +118,13 @@ void CMainFrame::FillAcceptInfo(const std::string& uid) {
     } else {
         dlg.SetFace(basic.face, basic.clothe);
     }
-    // The avatar (the codes after the first word of the player's avatar list) joins here
-    // once the frame keeps the portal's avatar lists.
+    // The avatar of the player's avatar list; a player without one shows no earlier one.
+    dlg.SetAvatar(PortalAvatarCodes(basic.kvxnum));
+    if (dlg.IsAvatarAnimating()) {
+        AddAnimaObj(&CMainFrame::AnimaAcceptAvatar, kAcceptAvatarStepMs, kAnimaCommandLoader);
+    } else {
+        RemoveAnimaObj(&CMainFrame::AnimaAcceptAvatar);
+    }
     const auto name = m_Table.m_IDToName.find(uid);
     dlg.SetInfoTexts(session::FillAcceptCard(
         name != m_Table.m_IDToName.end() ? std::string_view(name->second) : std::string_view(),
@@ -122,6 +140,14 @@ AcceptDlg::CharFaceSource CMainFrame::AcceptCharFaces() {
 }
 
 MyPic* CMainFrame::PortalUserFace(int) {
+    return nullptr;
+}
+
+const char* CMainFrame::PortalAvatarCodes(int) {
+    return nullptr;
+}
+
+const DarOviExports* CMainFrame::PortalAvatarLibrary() {
     return nullptr;
 }
 
