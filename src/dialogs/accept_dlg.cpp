@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "panels/info_dialog.h"
+
 namespace {
 
 // Windows colour values (0x00BBGGRR).
@@ -75,6 +77,7 @@ bool AcceptDlg::Create(std::string_view script, CharFaceSource faces) {
     m_Avatar.Init(0, &m_rcFace, nullptr, &view);
     m_Avatar.DeActive();
     m_pGroup->AddChild(&m_Avatar, 0);
+    m_AvatarCtrl.SetPic(&m_Avatar);
 
     m_Applicants.SetShown(std::min({kRows, m_List.Count(), kListPositions}));
     CompleteCreate();
@@ -128,11 +131,13 @@ void AcceptDlg::ShowSelectedStatus() {
 
 void AcceptDlg::SetFace(int face, int clothe) {
     if (!m_bCreated) return;
-    if (m_Faces) {
-        if (platform::BitmapPtr bitmap = m_Faces(face, clothe % 100)) {
-            const MyRect source = FaceSource();
-            m_Face.SetBitmap(std::move(bitmap), &source, kGreen);
-        }
+    const MyRect source = FaceSource();
+    platform::BitmapPtr bitmap = m_Faces ? m_Faces(face, clothe % 100) : nullptr;
+    if (bitmap) {
+        m_Face.SetBitmap(std::move(bitmap), &source, kGreen);
+    } else {
+        // No character picture: the computer's face, not the previous applicant's.
+        m_Face.SetPicture(&m_ComputerPic, &source);
     }
     m_nFaceState = ACCEPT_FACE_CHARACTER;
     ShowFaceOrAvatar();
@@ -159,6 +164,15 @@ void AcceptDlg::ShowFaceOrAvatar() {
         m_Face.Active();
         m_Avatar.DeActive();
     }
+}
+
+void AcceptDlg::SetAvatar(const char* avatar) {
+    if (!m_bCreated) return;
+    m_AvatarCtrl.Clear();
+    if (avatar != nullptr) m_AvatarCtrl.ParseAvatarString(avatar);
+    // Groups a face-sized picture leaves out (the player panels drop the same).
+    for (int group : kHiddenAvatarGroups) m_AvatarCtrl.DelLayerFromNum(group);
+    ShowFaceOrAvatar();
 }
 
 void AcceptDlg::SetInfoText(int label, std::string_view text) {

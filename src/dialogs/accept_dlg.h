@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "dialogs/applicant_list.h"
+#include "panels/avatar_ctrl.h"
 #include "platform/bitmap.h"
 #include "ui/base_dialog.h"
 #include "ui/my_button.h"
@@ -78,11 +79,19 @@ class AcceptDlg : public BaseDialog {
     void ShowSelectedStatus();
 
     // The card.
+    // The character picture of the source; the computer's face when none comes.
     void SetFace(int face, int clothe);
     // Borrows `pic` (null: SetFace (0, 0)).
     void SetFacePic(MyPic* pic);
     // After the avatar's layers changed (AvatarPicture): shows the avatar or the face.
     void ShowFaceOrAvatar();
+    // The avatar library the avatar's items come from (borrowed; null: none).
+    void SetAvatarLibrary(const DarOviExports* library) { m_AvatarCtrl.SetLibrary(library); }
+    // The avatar of an avatar text (its item codes; null or empty: none), without the
+    // groups the card does not show; then the avatar or the face is shown.
+    void SetAvatar(const char* avatar);
+    bool IsAvatarAnimating() const { return m_AvatarCtrl.IsAnimating(); }
+    void UpdateAvatar(unsigned now) { m_AvatarCtrl.Update(now); }
     // Info label 0..10 (others are ignored).
     void SetInfoText(int label, std::string_view text);
     // Labels 0.. from the texts, in order.
@@ -118,6 +127,7 @@ class AcceptDlg : public BaseDialog {
     MyRect m_rcFace;
     MyImage m_Face;
     MyMultiLayer m_Avatar;
+    AvatarCtrl m_AvatarCtrl;
     MySelectGroup m_List;
     MyLabel m_Row[kRows];
     MyButton m_Reject;

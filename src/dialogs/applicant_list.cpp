@@ -20,7 +20,8 @@ std::string_view ApplicantStatusText(ApplicantStatus status) {
 }
 
 bool ApplicantList::Add(std::string_view uid, std::string_view name) {
-    if (Count() >= kMaxApplicants || uid.empty() || name.empty()) return false;
+    // A player is one applicant, however often the chief's list is filled again.
+    if (Count() >= kMaxApplicants || uid.empty() || name.empty() || IndexOf(uid) >= 0) return false;
     items_.push_back({std::string(uid), std::string(name), APPLICANT_WAITING});
     if (selection_ < 0 || selection_ >= Selectable()) selection_ = 0;
     return true;

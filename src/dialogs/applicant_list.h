@@ -28,8 +28,8 @@ class ApplicantList {
     explicit ApplicantList(int shown = 0) : shown_(shown < 0 ? 0 : shown) {}
     void SetShown(int shown) { shown_ = shown < 0 ? 0 : shown; }
 
-    // False (nothing listed) when seven are listed or either text is empty. A selection
-    // outside the selectable rows moves to the first.
+    // False (nothing listed) when seven are listed, either text is empty or the uid is
+    // listed already. A selection outside the selectable rows moves to the first.
     bool Add(std::string_view uid, std::string_view name);
     // Removes that uid's record (false when it is not listed); the selection is pulled
     // back within the selectable rows.

@@ -83,6 +83,9 @@ struct FrameOptions {
     SessionTimerPeriods session_timers;
     // Told every effect the table plays (effect, position, gender, tone), for tests.
     std::function<void(int effect, int pos, int gender, int tone)> action_effect;
+    // Told every system line the frame writes to the chat (text and colour), so that they
+    // can be followed while no chat panel shows them.
+    std::function<void(std::string_view line, std::uint32_t colour)> chat_line;
 };
 
 class CMainFrame : public AppFrame, public SessionEventSink {
@@ -563,6 +566,59 @@ class CMainFrame : public AppFrame, public SessionEventSink {
     const DarOviExports* AvatarLibrary() const;
     const char* KnownAvatarCodes(int kvxnum) const;
     // ---- end of scores ----
+    // ---- Entering the table, the chief's approval of applicants, and the end of a hand or
+    // a game (table/entering_kinds.cpp, approval_kinds.cpp, approval_commands.cpp,
+    // approval_dialogs.cpp, game_end.cpp) ----
+  public:
+    // What the function panel's buttons (500..509) are to show; kept by the frame while the
+    // panel is absent, which it takes over when it comes.
+    void EnableFunctionButton(int id, bool enabled);
+    bool function_button_enabled(int id) const;
+    // The player records (tests stand in for the record kinds with them).
+    session::PlayerRecords& player_records() { return m_Records; }
+    // A player who left is no applicant any more: the row goes, and the card shows the
+    // applicant selected next, if any.
+    void RemoveApplicant(const std::string& uid);
+    // The wait dialog's animation step is queued.
+    bool WaitStepQueued() const { return m_Anima.IsQueued(&CMainFrame::AnimaWait); }
+
+  private:
+    void OnAccept(const session::ProtocolLine& line);
+    void OnReject(const session::ProtocolLine& line);
+    void OnAllContinue(const session::ProtocolLine& line);
+    void OnRestart(const session::ProtocolLine& line);
+    // SC_CHIEF's re-seat of a viewer's table around the chief's seat.
+    void ReSeatAroundChief();
+    // The chief's answer in the wait dialog (opened when missing) and in the chat; the
+    // dialog closes 5 s later.
+    void ShowWaitAnswer(const char* text, std::uint32_t colour);
+    // The accept dialog's rows of the command switch and the wait dialog's leave.
+    bool ApprovalCommand(int id);
+    bool ApprovalDoubleClick(int id);
+    // CS_GAMESTART when all four seated players are known with their records.
+    void StartWhenFourSeated();
+    bool IsChief() const;
+    bool IsPrivateTable() const;
+    // The end of a hand or a game.
+    void EndGame();
+    void RestartGame();
+    void ClearTable();
+    void ResetAuto();
+    void ResetPause();
+    void HideTurnMarker();
+    // Where the accept dialog's card meets the portal's resource libraries: a character
+    // face by face and clothing, a player's own face and avatar codes by portal number,
+    // and the avatar library. None is known to the frame yet: the card shows the
+    // computer's face.
+    AcceptDlg::CharFaceSource AcceptCharFaces();
+    MyPic* PortalUserFace(int kvxnum);
+    const char* PortalAvatarCodes(int kvxnum);
+    const DarOviExports* PortalAvatarLibrary();
+    // The card's avatar animation (40 ms) while it animates.
+    int AnimaAcceptAvatar(std::uint32_t now, int command);
+    static constexpr int kFirstFunctionButton = 500;
+    std::array<bool, 10> m_FunctionButtons{};
+    // ---- end of entering, approval and the end of a game ----
 };
 
 }  // namespace shell

@@ -6,6 +6,7 @@ namespace shell {
 
 void CMainFrame::OnLButtonUp(int control_id) {
     if (TableCommand(control_id)) return;
+    if (ApprovalCommand(control_id)) return;
     switch (control_id) {
         default:
             break;

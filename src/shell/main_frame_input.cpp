@@ -60,6 +60,7 @@ void CMainFrame::OnInput(const platform::InputEvent& event) {
 void CMainFrame::OnLButtonDB(int control_id) {
     // Double clicks mean nothing while the table is still loading.
     if (m_Chain.loading) return;
+    if (ApprovalDoubleClick(control_id)) return;
     TableDoubleClick(control_id);
 }
 

@@ -19,6 +19,7 @@ void CMainFrame::WireTimers() {
     a.send_score_over = [this] { SendScoreOver(); };
     a.result_countdown_tick = [this] { return ResultCountdownTick(); };
     a.seated_gamer = [this] { return SeatedGamer(); };
+    a.release_wait_dialog = [this] { ReleaseWaitDlg(); };
     a.auto_pass = [this] {
         StopAutoPass();
         ActionPass(session::PASS_TIMEOUT);

@@ -176,6 +176,49 @@ TEST_F(AcceptDlgTest, TheCharacterFaceComesFromTheSourceWithTheClothingModulo100
     EXPECT_EQ(other.Face().GetPic()->Width(), 68);
 }
 
+TEST_F(AcceptDlgTest, WithoutACharacterPictureTheCardShowsTheComputerNotTheLastFace) {
+    MyPic custom;
+    ASSERT_TRUE(custom.Load("resource\\accept_back.bmp"));
+    dlg->SetFacePic(&custom);
+    EXPECT_EQ(dlg->Face().GetPic(), &custom);
+    dlg->SetFace(7, 312);  // no source gives a picture
+    EXPECT_EQ(dlg->FaceState(), ACCEPT_FACE_CHARACTER);
+    EXPECT_EQ(dlg->Face().GetPic(), &dlg->ComputerPic());
+}
+
+// An avatar library of two still items and one of a group the card leaves out.
+platform::Bitmap* StillItem(int item, int, int* offset, int) {
+    if (item != 100010 && item != 200010 && item != 620010) return nullptr;
+    offset[0] = offset[1] = 0;
+    return new platform::Bitmap(8, 8);
+}
+platform::Bitmap* NoSet(int, int, int*, int*, int) {
+    return nullptr;
+}
+int NoScript(int, char* buffer, int size, int) {
+    if (size > 0) buffer[0] = '\0';
+    return 0;
+}
+const DarOviExports kStillAvatars = {nullptr, &StillItem, &NoSet, &NoScript};
+
+TEST_F(AcceptDlgTest, TheAvatarTakesThePlayersItemsAndGivesWayToACustomFace) {
+    dlg->SetAvatarLibrary(&kStillAvatars);
+    dlg->SetFace(7, 0);
+    dlg->SetAvatar("100010 620010 200010");
+    EXPECT_EQ(dlg->AvatarPicture().LayerCount(), 2) << "group 62 is left out";
+    EXPECT_TRUE(dlg->AvatarPicture().IsVisible());
+    EXPECT_FALSE(dlg->Face().IsVisible());
+    EXPECT_FALSE(dlg->IsAvatarAnimating());
+    // The next player has no avatar: none of the last one is left.
+    dlg->SetAvatar(nullptr);
+    EXPECT_EQ(dlg->AvatarPicture().LayerCount(), 0);
+    EXPECT_TRUE(dlg->Face().IsVisible());
+    dlg->SetFacePic(&dlg->ComputerPic());
+    dlg->SetAvatar("100010");
+    EXPECT_TRUE(dlg->Face().IsVisible());
+    EXPECT_FALSE(dlg->AvatarPicture().IsVisible());
+}
+
 // Every operation of an uncreated dialog is harmless.
 void UseEverything(AcceptDlg& dlg) {
     dlg.AddApplicant("a1", "小明");
@@ -187,6 +230,7 @@ void UseEverything(AcceptDlg& dlg) {
     dlg.SetFace(1, 2);
     dlg.SetFacePic(nullptr);
     dlg.ShowFaceOrAvatar();
+    dlg.SetAvatar("100010");
     const std::string texts[] = {"x", "y"};
     dlg.SetInfoTexts(texts);
     dlg.ResetInfo(texts);

@@ -27,6 +27,15 @@ TEST(ApplicantList, AnEighthApplicantAndEmptyTextsAreNotListed) {
     EXPECT_EQ(other.Selected(), nullptr);
 }
 
+TEST(ApplicantList, AListedPlayerIsNotListedAgain) {
+    ApplicantList list = Listed(4, 2);
+    EXPECT_TRUE(list.SetStatus("u1", APPLICANT_APPROVED));
+    EXPECT_FALSE(list.Add("u1", "other name"));
+    EXPECT_EQ(list.Count(), 2);
+    EXPECT_EQ(list.At(1).name, "name1");
+    EXPECT_EQ(list.At(1).status, APPLICANT_APPROVED);
+}
+
 TEST(ApplicantList, SelectionStaysAmongTheRowsThatAreShown) {
     ApplicantList list = Listed(4, 6);
     EXPECT_EQ(list.Selectable(), 4);

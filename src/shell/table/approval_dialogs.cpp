@@ -1,7 +1,10 @@
 // The approval dialogs of a private table: the chief's accept dialog with its applicants
-// and an applicant's wait dialog with its waiting animation.
+// and the card of the one selected, and an applicant's wait dialog with its waiting
+// animation.
 #include <algorithm>
 
+#include "session/accept_card_texts.h"
+#include "session/player_roster.h"
 #include "shell/anima_queue.h"
 #include "shell/frame_texts.h"
 #include "shell/frame_timers.h"
@@ -9,21 +12,30 @@
 
 namespace shell {
 
+namespace {
+
+constexpr std::uint16_t kAcceptAvatarStepMs = 40;
+
+}  // namespace
+
 void CMainFrame::LoadAcceptDlg(const char* script) {
     if (script == nullptr) return;
     // The dialog it replaces leaves the dialog stack before it is freed.
     ReleaseAcceptDlg();
     m_pAcceptDlg.Reset(new AcceptDlg(m_pScreen.Get()));
-    if (!m_pAcceptDlg->Create(script)) {
+    if (!m_pAcceptDlg->Create(script, AcceptCharFaces())) {
         Box("load accept fail!!", kCaptionLoader, platform::BoxIcon::Error);
         return;
     }
+    m_pAcceptDlg->SetAvatarLibrary(PortalAvatarLibrary());
     AddDlg(m_pAcceptDlg.Get(), AcceptDlg::kDialogId);
     m_pAcceptDlg->Hide();
 }
 
 void CMainFrame::ReleaseAcceptDlg() {
+    RemoveAnimaObj(&CMainFrame::AnimaAcceptAvatar);
     if (m_pAcceptDlg.IsNull()) return;
+    m_pAcceptDlg->Hide();
     DelDlg(m_pAcceptDlg.Get());
     m_pAcceptDlg.Reset(nullptr);
 }
@@ -44,6 +56,7 @@ void CMainFrame::LoadWaitDlg(const char* script) {
 void CMainFrame::ReleaseWaitDlg() {
     RemoveAnimaObj(&CMainFrame::AnimaWait);
     if (m_pWaitDlg.IsNull()) return;
+    m_pWaitDlg->Hide();
     DelDlg(m_pWaitDlg.Get());
     m_pWaitDlg.Reset(nullptr);
 }
@@ -67,10 +80,75 @@ void CMainFrame::ShowApplicants(const char* script) {
     ShowOverTable(m_pAcceptDlg.Get());
 }
 
+void CMainFrame::RemoveApplicant(const std::string& uid) {
+    if (m_pAcceptDlg.IsNull() || !m_pAcceptDlg->IsCreated()) return;
+    if (m_pAcceptDlg->Applicants().IndexOf(uid) < 0) return;
+    if (const std::optional<std::string> next = m_pAcceptDlg->RemoveApplicant(uid)) {
+        FillAcceptInfo(*next);
+    } else {
+        // Nobody left to show: the card forgets the leaver.
+        m_pAcceptDlg->ResetInfo(session::ResetAcceptCard());
+    }
+}
+
+int CMainFrame::AnimaAcceptAvatar(std::uint32_t now, int) {
+    if (m_pAcceptDlg.IsNull() || !m_pAcceptDlg->IsAvatarAnimating()) return kAnimaDone;
+    m_pAcceptDlg->UpdateAvatar(now);
+    return kAnimaGoOn;
+}
+
 int CMainFrame::AnimaWait(std::uint32_t now, int) {
-    if (m_pWaitDlg.IsNull() || !m_pWaitDlg->IsCreated()) return 2;
-    m_pWaitDlg->Animate(now);
-    return 2;
+    if (m_pWaitDlg.IsNull()) return Wait::kFinished;
+    return m_pWaitDlg->Animate(now) == Wait::kFinished ? Wait::kFinished : Wait::kStepped;
+}
+
+void CMainFrame::FillAcceptInfo(const std::string& uid) {
+    if (uid.empty() || m_pAcceptDlg.IsNull() || !m_pAcceptDlg->IsCreated()) return;
+    const session::ZorvikDB* record = session::FindRecord(m_Records, uid);
+    if (record == nullptr) return;
+    AcceptDlg& dlg = *m_pAcceptDlg;
+    // A matched table tells the chief nothing about the players.
+    if (m_Flags.m_fMatchTable.be_on()) {
+        dlg.ResetInfo(session::ResetAcceptCard());
+        return;
+    }
+    const session::ZorvikDB::Basic& basic = record->BasicRecord;
+    if (MyPic* own = PortalUserFace(basic.kvxnum)) {
+        dlg.SetFacePic(own);
+    } else {
+        dlg.SetFace(basic.face, basic.clothe);
+    }
+    // The avatar of the player's avatar list; a player without one shows no earlier one.
+    dlg.SetAvatar(PortalAvatarCodes(basic.kvxnum));
+    if (dlg.IsAvatarAnimating()) {
+        AddAnimaObj(&CMainFrame::AnimaAcceptAvatar, kAcceptAvatarStepMs, kAnimaCommandLoader);
+    } else {
+        RemoveAnimaObj(&CMainFrame::AnimaAcceptAvatar);
+    }
+    const auto name = m_Table.m_IDToName.find(uid);
+    dlg.SetInfoTexts(session::FillAcceptCard(
+        name != m_Table.m_IDToName.end() ? std::string_view(name->second) : std::string_view(),
+        *record));
+    dlg.ShowSelectedStatus();
+}
+
+// The portal's resource libraries belong to the frame's panels; until they reach the
+// accept dialog, its card shows the computer's face.
+
+AcceptDlg::CharFaceSource CMainFrame::AcceptCharFaces() {
+    return {};
+}
+
+MyPic* CMainFrame::PortalUserFace(int) {
+    return nullptr;
+}
+
+const char* CMainFrame::PortalAvatarCodes(int) {
+    return nullptr;
+}
+
+const DarOviExports* CMainFrame::PortalAvatarLibrary() {
+    return nullptr;
 }
 
 }  // namespace shell

@@ -83,8 +83,4 @@ void CMainFrame::PlaySoundFile(const char*, int) {}
 
 void CMainFrame::StopSoundFile() {}
 
-// The accept dialog's applicant card.
-
-void CMainFrame::FillAcceptInfo(const std::string&) {}
-
 }  // namespace shell

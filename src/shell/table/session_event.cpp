@@ -44,6 +44,10 @@ const CMainFrame::KindRow CMainFrame::kKindRows[] = {
     {SC_RESULT,            &CMainFrame::OnResult},
     {SC_CURRENTMONEY,      &CMainFrame::OnCurrentMoney},
     {SC_JACKPOT_STAKE,     &CMainFrame::OnJackpotStake},
+    {SC_ACCEPT,            &CMainFrame::OnAccept},
+    {SC_REJECT,            &CMainFrame::OnReject},
+    {SC_ALLCONTINUE,       &CMainFrame::OnAllContinue},
+    {SC_RESTART,           &CMainFrame::OnRestart},
 };
 // clang-format on
 
