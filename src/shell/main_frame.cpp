@@ -96,8 +96,9 @@ void CMainFrame::OnPosted(const platform::PostedMessage& message) {
     }
 }
 
-void CMainFrame::LogMessage(std::string_view, std::uint32_t) {
-    // Notices go to the chat panel, which is not built yet.
+void CMainFrame::LogMessage(std::string_view text, std::uint32_t colour) {
+    // Notices go to the chat panel, which is not built yet; a test may listen.
+    if (m_Options.chat_line) m_Options.chat_line(text, colour);
 }
 
 }  // namespace shell

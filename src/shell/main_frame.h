@@ -61,6 +61,7 @@
 #include "session/drop_check.h"
 #include "session/player_roster.h"
 #include "session/protocol_line.h"
+#include "session/round_panel_view.h"
 #include "shell/table/table_road.h"
 
 namespace shell {
@@ -81,6 +82,8 @@ struct FrameOptions {
     std::function<std::unique_ptr<KvxLibrary>()> session_library;
     // The keep-alive and lobby-watch periods (shortened by tests).
     SessionTimerPeriods session_timers;
+    // Told every line written to the chat (LogMessage), with its colour.
+    std::function<void(std::string_view text, std::uint32_t colour)> chat_line;
 };
 
 class CMainFrame : public AppFrame, public SessionEventSink {
@@ -530,6 +533,47 @@ class CMainFrame : public AppFrame, public SessionEventSink {
     MsgBuffer m_MsgBuffer;
     // The table's settings a creator sent.
     CreatorOptions m_TableSettings;
+
+    // ---- roster: the players and viewers, the table's settings and house rules, and the
+    // start of a game and of each hand (table/player_kinds.cpp, settings_kinds.cpp,
+    // game_start_kinds.cpp) ----
+  public:
+    // A player's medals and game record: CS_USERMEDAL, then CS_USERRECORD (or, for a player
+    // who comes back, CS_USERRECORD_RE).
+    void QueryBasic(const std::string& uid);
+    void QueryBasic_Re(const std::string& uid);
+    void PlayerList(const session::PlayerListRead& list);
+    void PlayerJoin(const session::RosterEntry& join);
+    void PlayerJoin_RE(const session::RosterEntry& join);
+    void PlayerLeave(const std::string& uid, bool botactive);
+    // The settings and the rules into the round panel's labels, the forbidden drawers locked,
+    // the rules handed to the own hand.
+    void ServerInfo();
+    void RuleOptionInfo();
+    void OnStartGameReset();
+    void OnNextGameReset();
+    // A button of the function panel; nothing while the panel is not loaded.
+    void EnableFunctionButton(int id, bool enabled);
+    const session::RoundPanelView& round_panel() const { return m_RoundPanel; }
+    const session::PlayerRecords& player_records() const { return m_Records; }
+
+  private:
+    void OnTableInfo(const session::ProtocolLine& line);
+    // Puts a player on a panel before the seats are known and fills it: the position, or
+    // kNoPos when every panel shows someone else.
+    int PlaceOnPanel(const std::string& uid);
+    void JoinPlayer(const session::RosterEntry& join, bool restoring);
+    // The panel steps of a leave, before the leaver's records go.
+    void LeavePanels(const std::string& uid, bool botactive);
+    // The private table's dialogs after a seated player left.
+    void PrivateTableLeave(const std::string& uid);
+    // The wait dialog, loaded when it is not, shown over the table.
+    void OpenWaitDlg();
+    void PlayNormalMusic();
+
+    // What the round panel shows, kept while the panel is not built.
+    session::RoundPanelView m_RoundPanel;
+    // ---- end of roster ----
 };
 
 }  // namespace shell

@@ -42,6 +42,8 @@ const CMainFrame::KindRow CMainFrame::kKindRows[] = {
     {SC_MONEY,             &CMainFrame::OnMoney},
     {SC_MONEY_RE,          &CMainFrame::OnMoney},
     {SC_RESULT,            &CMainFrame::OnResult},
+    {SC_TABLEINFO,         &CMainFrame::OnTableInfo},
+    {SC_TABLEINFO_RE,      &CMainFrame::OnTableInfo},
 };
 // clang-format on
 
