@@ -218,6 +218,28 @@ TEST_F(TableRosterTest, TheChiefsAcceptDialogFollowsJoinsAndLosesTheLeaversRow) 
     // The chief waits for nobody.
     EXPECT_EQ(frame()->wait_dlg(), nullptr);
     EXPECT_TRUE(BoxTexts().empty());
+
+    // The game starts: the review is over.
+    Line("146");
+    EXPECT_EQ(frame()->accept_dlg(), nullptr);
+}
+
+TEST_F(TableRosterTest, AViewerWhoseChiefLeftSeesTheNextChiefAtTheBottom) {
+    Line("155 1 0");
+    Line("156 bob");
+    Line("150 3 1 0 bob Bob carl Carl dave Dave me Me");
+    frame()->FillInfoDlg("bob", 0);
+    frame()->FillInfoDlg("carl", 1);
+    frame()->FillInfoDlg("dave", 2);
+    Line("152 bob");
+    EXPECT_TRUE(frame()->flags().m_bChiefGone);
+    EXPECT_EQ(Panels(), (std::vector<std::string>{"", "carl", "dave", ""}));
+    // The server names a new chief; at the next leave he moves to the bottom.
+    Line("156 carl");
+    Line("152 dave");
+    EXPECT_EQ(Panels(), (std::vector<std::string>{"carl", "", "", ""}));
+    // No wait dialog for a viewer.
+    EXPECT_EQ(frame()->wait_dlg(), nullptr);
 }
 
 TEST_F(TableRosterTest, ThePrivateTablesSettingsOpenTheWaitDialogOnlyForAnApplicant) {
