@@ -151,11 +151,31 @@ TEST_F(TableRosterTest, MyOwnLeaveEmptiesTheTableClosesTheDialogsAndAsksWhy) {
     ASSERT_TRUE(HasRecord("me"));
     frame()->FillInfoDlg("me", 0);
     frame()->FillInfoDlg("bob", 1);
+    Line("141 1 100 1 15 0 1 8 10 13 Table room 0");
+    ASSERT_NE(frame()->wait_dlg(), nullptr);
+    frame()->ShowApplicants("resource//acceptdlg.scp");
+    ASSERT_NE(frame()->accept_dlg(), nullptr);
+    frame()->m_Flags.m_fAlreadyAccept.on();
+    frame()->m_Flags.m_fContinued.on();
     Line("152 me");
     EXPECT_EQ(Panels(), (std::vector<std::string>{"", "", "", ""}));
     EXPECT_EQ(frame()->wait_dlg(), nullptr);
     EXPECT_EQ(frame()->accept_dlg(), nullptr);
     EXPECT_EQ(sent, std::vector<std::string>{"120 why ?"});
+    // Nothing tells me to wait for others at a table I left.
+    EXPECT_EQ(chat,
+              (std::vector<std::pair<std::string, std::uint32_t>>{System("Me 離開。", kWhite)}));
+    EXPECT_TRUE(BoxTexts().empty());
+
+    // Once I am being removed, the server's report of it says nothing more.
+    Line("151 me2 Me2 0");
+    frame()->m_Table.m_szSelfID = "me2";
+    frame()->m_Flags.m_fLeaving.on();
+    sent.clear();
+    chat.clear();
+    Line("152 me2");
+    EXPECT_TRUE(sent.empty());
+    EXPECT_TRUE(chat.empty());
 }
 
 TEST_F(TableRosterTest, AnApplicantWhoIsNotApprovedWaitsAgainWhenASeatedPlayerLeaves) {

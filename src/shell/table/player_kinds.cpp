@@ -141,9 +141,12 @@ void CMainFrame::PlayerLeave(const std::string& uid, bool botactive) {
     }
 
     if (m_Flags.m_fLeaving.be_on()) return;
-    if (role == ROLE_SEATED && !botactive && m_ParaServer.GameType == ParameterServer::PRIVATE)
+    const bool mine = uid == m_Table.m_szSelfID;
+    // My own leave closes the approval dialogs instead of opening them.
+    if (!mine && role == ROLE_SEATED && !botactive &&
+        m_ParaServer.GameType == ParameterServer::PRIVATE)
         PrivateTableLeave(uid);
-    if (uid == m_Table.m_szSelfID) {
+    if (mine) {
         ReleaseWaitDlg();
         ReleaseAcceptDlg();
         if (FormatChat(m_MsgBuffer, kChatWhy)) SendTableLine();
