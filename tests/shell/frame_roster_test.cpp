@@ -1,6 +1,7 @@
 // The roster against the scripted game server, through the real stand-in session library: a
 // viewer joins a private table that is already playing, asks for every player's records,
-// sees the chief's seat at the bottom with its pause, and follows joins and leaves.
+// sees the chief's seat at the bottom with its pause, and follows joins and leaves; an
+// applicant waits for the chief and is removed.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "frame_test_support.h"
 #include "real_session.h"
+#include "roster_test_support.h"
 #include "scripted_game_server.h"
 
 namespace {
@@ -20,6 +22,7 @@ class FrameRosterTest : public FrameFixture {
   protected:
     void SetUp() override {
         FrameFixture::SetUp();
+        CopyApprovalDialogs(game);
         ASSERT_TRUE(server.listening());
         real_session::SetEnvironment(server.address());
         frame_options = [this](shell::FrameOptions& f) {
@@ -92,6 +95,39 @@ TEST_F(FrameRosterTest, AViewerFollowsTheRosterOfARunningPrivateTable) {
                         {"[系統公告]: Erin 加入。", kWhite}}));
     // A viewer waits for nobody's approval.
     EXPECT_EQ(frame()->wait_dlg(), nullptr);
+    EXPECT_TRUE(backend.boxes().empty());
+}
+
+TEST_F(FrameRosterTest, AnApplicantAtAPrivateTableWaitsAndAsksWhyWhenTheServerRemovesHim) {
+    server.AcceptSession()
+        .Await("108 0 ")
+        .Send("155 0 0")
+        .Send("156 bob")
+        .Send("141 1 100 1 15 0 1 8 10 13 Table room 0")
+        .Send("150 3 0 0 bob Bob carl Carl alice Alice")
+        .Await("114 alice 20")
+        .Send("152 carl")
+        .Send("151 dave Dave 0")
+        .Await("114 dave 20")
+        .Send("152 alice")
+        .Await("120 why ?");
+    ASSERT_TRUE(server.Start());
+    ASSERT_TRUE(Start(kJoin));
+
+    // The table's settings open the wait dialog; a seated player's leave keeps it up.
+    ASSERT_TRUE(PumpUntil([&] { return frame()->wait_dlg() != nullptr; }));
+    EXPECT_FALSE(frame()->wait_dlg()->IsHidden());
+    ASSERT_TRUE(PumpUntil([&] { return frame()->table().m_IDToName.count("dave") != 0; }));
+    ASSERT_NE(frame()->wait_dlg(), nullptr);
+    EXPECT_FALSE(frame()->wait_dlg()->IsHidden());
+
+    // My own leave closes it and asks why.
+    ASSERT_TRUE(PumpUntil([&] { return frame()->wait_dlg() == nullptr; }));
+    EXPECT_TRUE(server.WaitForScriptEnd());
+    EXPECT_EQ(chat, (std::vector<std::pair<std::string, std::uint32_t>>{
+                        {"[系統公告]: Carl 離開。", kWhite},
+                        {"[系統公告]: Dave 加入。", kWhite},
+                        {"[系統公告]: Alice 離開。", kWhite}}));
     EXPECT_TRUE(backend.boxes().empty());
 }
 

@@ -3,12 +3,12 @@
 // uids and the approval dialogs checked.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "frame_test_support.h"
+#include "roster_test_support.h"
 #include "session/zorvik_player.h"
 
 namespace {
@@ -17,23 +17,11 @@ constexpr char kJoin[] = "\"zorvik\" -join -room 休閒區一廳";
 constexpr std::uint32_t kWhite = 0xFFFFFF;
 constexpr std::uint32_t kYellow = 0xFFFF;
 
-// The accept and wait dialogs' scripts and pictures.
-bool IsApprovalDialogFile(const std::string& name) {
-    return name.rfind("accept", 0) == 0 || name.rfind("wait", 0) == 0 || name == "computer.bmp";
-}
-
 class TableRosterTest : public FrameFixture {
   protected:
     void SetUp() override {
         FrameFixture::SetUp();
-        namespace fs = std::filesystem;
-        for (const auto& entry :
-             fs::directory_iterator(std::string(ZORVIK_RUNTIME_DIR) + "/game/resource")) {
-            const std::string name = entry.path().filename().string();
-            if (IsApprovalDialogFile(name))
-                fs::copy_file(entry.path(), game + "/resource/" + name,
-                              fs::copy_options::overwrite_existing);
-        }
+        CopyApprovalDialogs(game);
         frame_options = [this](shell::FrameOptions& f) {
             f.chat_line = [this](std::string_view text, std::uint32_t colour) {
                 chat.emplace_back(std::string(text), colour);
