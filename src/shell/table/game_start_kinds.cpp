@@ -5,6 +5,7 @@
 
 #include "session/function_buttons.h"
 #include "session/list_seat.h"
+#include "session/player_roster.h"
 #include "session/protocol_kinds.h"
 #include "session/round_panel_view.h"
 #include "session/trick_flags.h"
@@ -51,7 +52,7 @@ void CMainFrame::OnStartGame(const ProtocolLine&) {
     m_ToolTip.Activate(true);
     if (m_ParaServer.GameType == ParameterServer::PRIVATE &&
         m_Table.m_PlayerType != ZorvikPlayer::VIEWER) {
-        if (!m_Table.m_szSelfID.empty() && m_Table.m_szSelfID == m_Table.m_szChielfID) {
+        if (IAmChief(m_Table)) {
             ReleaseAcceptDlg();
         } else {
             ReleaseWaitDlg();

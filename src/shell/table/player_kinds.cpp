@@ -96,7 +96,7 @@ void CMainFrame::JoinPlayer(const RosterEntry& join, bool restoring) {
         }
     }
     const bool matched = m_Flags.m_fMatchTable.be_on();
-    const bool chief = !m_Table.m_szSelfID.empty() && m_Table.m_szSelfID == m_Table.m_szChielfID;
+    const bool chief = IAmChief(m_Table);
     if (!restoring && chief && join.role == ROLE_SEATED && join.uid != m_Table.m_szSelfID &&
         m_ParaServer.GameType == ParameterServer::PRIVATE && !m_pAcceptDlg.IsNull() &&
         m_pAcceptDlg->IsCreated() && !m_pAcceptDlg->IsHidden()) {
@@ -175,7 +175,7 @@ void CMainFrame::PrivateTableLeave(const std::string& uid) {
         return;
     }
     const std::string& chief = m_Table.m_szChielfID;
-    const bool i_am_chief = !m_Table.m_szSelfID.empty() && m_Table.m_szSelfID == chief;
+    const bool i_am_chief = IAmChief(m_Table);
     if ((!i_am_chief || uid == chief) && SeatedGamer()) {
         if (!m_Flags.m_fAlreadyAccept.be_on()) {
             OpenWaitDlg();

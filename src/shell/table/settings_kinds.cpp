@@ -6,6 +6,7 @@
 #include "session/function_buttons.h"
 #include "session/house_rules.h"
 #include "session/parameter_server.h"
+#include "session/player_roster.h"
 #include "session/protocol_kinds.h"
 #include "session/round_panel_labels.h"
 #include "session/zorvik_player.h"
@@ -21,7 +22,7 @@ void CMainFrame::OnServerInfo(const ProtocolLine& line) {
     if (line.Kind() != SC_SERVERINFO) return;
     // A seated applicant at a private table waits for the chief's answer; the chief and a
     // player already approved have nobody to wait for.
-    const bool chief = !m_Table.m_szSelfID.empty() && m_Table.m_szSelfID == m_Table.m_szChielfID;
+    const bool chief = IAmChief(m_Table);
     if (m_Table.m_PlayerType == ZorvikPlayer::GAMER &&
         m_ParaServer.GameType == ParameterServer::PRIVATE && !chief &&
         !m_Flags.m_fAlreadyAccept.be_on())
@@ -35,7 +36,7 @@ void CMainFrame::ServerInfo() {
 }
 
 void CMainFrame::OnRuleOptionInfo(const ProtocolLine& line) {
-    const bool chief = !m_Table.m_szSelfID.empty() && m_Table.m_szSelfID == m_Table.m_szChielfID;
+    const bool chief = IAmChief(m_Table);
     if (TakesRuleOptionInfo(line.Kind(), chief, m_fMatch.be_on())) {
         m_Road.m_HouseRules = ReadRuleOptionInfo(line);
     } else {
