@@ -140,6 +140,10 @@ int PanelPosFor(std::string_view uid, std::string_view view_uid,
     return kNoPos;
 }
 
+bool IAmChief(const TableIdentity& table) {
+    return !table.m_szSelfID.empty() && table.m_szSelfID == table.m_szChielfID;
+}
+
 int CountSeatedGamers(const TableIdentity& table, const PlayerRecords& records) {
     int count = 0;
     for (const auto& [uid, name] : table.m_IDToName) {

@@ -89,6 +89,9 @@ std::optional<int> ApplyPlayerLeave(TableIdentity& table, PlayerRecords& records
 int PanelPosFor(std::string_view uid, std::string_view view_uid,
                 const std::array<std::string_view, kSeatCount>& panel_uids);
 
+// True when my uid is known and is the chief's.
+bool IAmChief(const TableIdentity& table);
+
 // Known players with a non-empty uid, both record marks and role 0: the chief starts the
 // game at four.
 int CountSeatedGamers(const TableIdentity& table, const PlayerRecords& records);

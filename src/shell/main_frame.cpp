@@ -97,7 +97,7 @@ void CMainFrame::OnPosted(const platform::PostedMessage& message) {
 }
 
 void CMainFrame::LogMessage(std::string_view text, std::uint32_t colour) {
-    // Notices go to the chat panel, which is not built yet.
+    // Notices go to the chat panel, which is not built yet; a test may listen.
     if (m_Options.chat_line) m_Options.chat_line(text, colour);
 }
 

@@ -61,6 +61,7 @@
 #include "session/drop_check.h"
 #include "session/player_roster.h"
 #include "session/protocol_line.h"
+#include "session/round_panel_view.h"
 #include "shell/table/table_road.h"
 
 namespace shell {
@@ -566,6 +567,7 @@ class CMainFrame : public AppFrame, public SessionEventSink {
     const DarOviExports* AvatarLibrary() const;
     const char* KnownAvatarCodes(int kvxnum) const;
     // ---- end of scores ----
+
     // ---- Entering the table, the chief's approval of applicants, and the end of a hand or
     // a game (table/entering_kinds.cpp, approval_kinds.cpp, approval_commands.cpp,
     // approval_dialogs.cpp, game_end.cpp) ----
@@ -599,6 +601,7 @@ class CMainFrame : public AppFrame, public SessionEventSink {
     void StartWhenFourSeated();
     bool IsChief() const;
     bool IsPrivateTable() const;
+
     // The end of a hand or a game.
     void EndGame();
     void RestartGame();
@@ -606,6 +609,7 @@ class CMainFrame : public AppFrame, public SessionEventSink {
     void ResetAuto();
     void ResetPause();
     void HideTurnMarker();
+
     // Where the accept dialog's card meets the portal's resource libraries: a character
     // face by face and clothing, a player's own face and avatar codes by portal number,
     // and the avatar library. None is known to the frame yet: the card shows the
@@ -616,9 +620,48 @@ class CMainFrame : public AppFrame, public SessionEventSink {
     const DarOviExports* PortalAvatarLibrary();
     // The card's avatar animation (40 ms) while it animates.
     int AnimaAcceptAvatar(std::uint32_t now, int command);
+
     static constexpr int kFirstFunctionButton = 500;
     std::array<bool, 10> m_FunctionButtons{};
     // ---- end of entering, approval and the end of a game ----
+
+    // ---- roster: the players and viewers, the table's settings and house rules, and the
+    // start of a game and of each hand (table/player_kinds.cpp, settings_kinds.cpp,
+    // game_start_kinds.cpp) ----
+  public:
+    // A player's medals and game record: CS_USERMEDAL, then CS_USERRECORD (or, for a player
+    // who comes back, CS_USERRECORD_RE).
+    void QueryBasic(const std::string& uid);
+    void QueryBasic_Re(const std::string& uid);
+    void PlayerList(const session::PlayerListRead& list);
+    void PlayerJoin(const session::RosterEntry& join);
+    void PlayerJoin_RE(const session::RosterEntry& join);
+    void PlayerLeave(const std::string& uid, bool botactive);
+    // The settings and the rules into the round panel's labels, the forbidden drawers locked,
+    // the rules handed to the own hand.
+    void ServerInfo();
+    void RuleOptionInfo();
+    void OnStartGameReset();
+    void OnNextGameReset();
+    const session::RoundPanelView& round_panel() const { return m_RoundPanel; }
+
+  private:
+    void OnTableInfo(const session::ProtocolLine& line);
+    // Puts a player on a panel before the seats are known and fills it: the position, or
+    // kNoPos when every panel shows someone else.
+    int PlaceOnPanel(const std::string& uid);
+    void JoinPlayer(const session::RosterEntry& join, bool restoring);
+    // The panel steps of a leave, before the leaver's records go.
+    void LeavePanels(const std::string& uid, bool botactive);
+    // The private table's dialogs after a seated player left.
+    void PrivateTableLeave(const std::string& uid);
+    // The wait dialog, loaded when it is not, shown over the table.
+    void OpenWaitDlg();
+    void PlayNormalMusic();
+
+    // What the round panel shows, kept while the panel is not built.
+    session::RoundPanelView m_RoundPanel;
+    // ---- end of roster ----
 };
 
 }  // namespace shell

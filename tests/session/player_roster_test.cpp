@@ -191,3 +191,14 @@ TEST(RosterNotices, Texts) {
     EXPECT_EQ(LeaveNotice("阿明", false), "阿明 離開。");
     EXPECT_EQ(LeaveNotice("阿明", true), "");
 }
+
+TEST(RosterChief, AnUnknownUidIsNobodysChief) {
+    TableIdentity table;
+    EXPECT_FALSE(IAmChief(table));  // both empty before the session and SC_CHIEF
+    table.m_szChielfID = "boss";
+    EXPECT_FALSE(IAmChief(table));
+    table.m_szSelfID = "boss";
+    EXPECT_TRUE(IAmChief(table));
+    table.m_szSelfID = "Boss";  // byte-wise
+    EXPECT_FALSE(IAmChief(table));
+}

@@ -116,13 +116,19 @@ TEST_F(EntryKindsTest, EveryoneContinuedStartsTheGameOnlyFromTheChiefOfFourCompl
 
 TEST_F(EntryKindsTest, AnswersThatChangeNothing) {
     PrivateTableOfFour("b");
+    // The settings of a private table opened the applicant's wait dialog.
+    const ::Wait* waiting = frame()->wait_dlg();
+    ASSERT_NE(waiting, nullptr);
+    notices.clear();
     Line("144 0");
-    EXPECT_EQ(frame()->wait_dlg(), nullptr);
+    EXPECT_EQ(frame()->wait_dlg(), waiting);
+    EXPECT_FALSE(frame()->wait_dlg()->Answered());
     EXPECT_FALSE(frame()->flags().m_fAlreadyAccept.be_on());
     // Removed from the table: no refusal is shown any more.
     frame()->m_Flags.m_fLeaving.on();
     Line("145");
-    EXPECT_EQ(frame()->wait_dlg(), nullptr);
+    EXPECT_EQ(frame()->wait_dlg(), waiting);
+    EXPECT_FALSE(frame()->wait_dlg()->Answered());
     EXPECT_TRUE(notices.empty());
     EXPECT_FALSE(app->loop().HasTimer(shell::TIMER_WAITDLG));
 }

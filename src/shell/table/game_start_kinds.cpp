@@ -1,9 +1,13 @@
-// The start of a game and of each hand, and the list of seats for a player who arrives at a
-// running table.
+// The start of a game and of each hand, the round panel's hand counter, and the list of seats
+// for a player who arrives at a running table or comes back to it.
 #include <array>
 #include <string>
 
+#include "session/function_buttons.h"
+#include "session/list_seat.h"
+#include "session/player_roster.h"
 #include "session/protocol_kinds.h"
+#include "session/round_panel_view.h"
 #include "session/trick_flags.h"
 #include "session/zorvik_player.h"
 #include "shell/app_texts.h"
@@ -26,54 +30,117 @@ void ResetHand(TableRoad& road) {
     road.m_Buttons = {};
 }
 
+// The music of a game: pan 0, turned down under the table's sounds.
+constexpr int kMusicPan = 0;
+constexpr int kMusicVolume = -1000;
+
 }  // namespace
 
 void CMainFrame::OnStartGame(const ProtocolLine&) {
+    const bool seated = SeatedGamer();
+    if (m_Flags.m_fMatchTable.be_on()) {
+        // A matched table kept the other panels out of view until now.
+        for (int pos = POS_RIGHT; pos < kSeatCount; ++pos) {
+            const std::string uid = PanelUid(pos);
+            if (uid.empty()) continue;
+            FillInfoDlg(uid, pos);
+            BringPanelIntoView(pos);
+        }
+    }
     m_Flags.m_fMatchTable.off();
     m_Flags.m_fAssignSeat.off();
-    m_Flags.m_fBetweenGames.off();
-    m_Flags.m_fContinued.off();
-    ResetHand(m_Road);
+    m_ToolTip.Activate(true);
+    if (m_ParaServer.GameType == ParameterServer::PRIVATE &&
+        m_Table.m_PlayerType != ZorvikPlayer::VIEWER) {
+        if (IAmChief(m_Table)) {
+            ReleaseAcceptDlg();
+        } else {
+            ReleaseWaitDlg();
+        }
+    }
     m_SeatToMoneyChange = {};
     m_SeatToExtraChange = {};
-    if (m_Table.m_PlayerType == ZorvikPlayer::GAMER) m_Flags.m_fInGame.on();
+    RefreshMoney();
+    ReleaseScoreDialogs();
+    ReleaseResultDlg();
+    m_RoundPanel.SetTurn(1, TotalHands(m_ParaServer.Round));
+    OnStartGameReset();
+    for (const FunctionButtonState& button : GameStartButtons(m_ParaServer.Flags, seated))
+        EnableFunctionButton(button.id, button.enabled);
+    if (seated) m_Flags.m_fInGame.on();
 }
 
-void CMainFrame::OnNextGame(const ProtocolLine&) {
-    m_Flags.m_fBetweenGames.off();
+void CMainFrame::OnNextGame(const ProtocolLine& line) {
+    m_RoundPanel.SetTurn(NextGameHandNumber(line), TotalHands(m_ParaServer.Round));
+    OnNextGameReset();
+    ReleaseScoreDialogs();
+    ReleaseResultDlg();
+}
+
+void CMainFrame::OnStartGameReset() {
+    m_Flags.m_fAutoPlay.off();
     ResetHand(m_Road);
+    // The chief's start phrase goes with the phrase panel, which is not built yet.
+    m_RoundPanel.history.clear();
+    PlayNormalMusic();
+    m_Flags.m_fPaused.off();
+    m_Flags.m_fBetweenGames.off();
+    m_Flags.m_fContinued.off();
+    if (SeatedGamer()) m_Flags.m_fInputLocked.off();
+}
+
+void CMainFrame::OnNextGameReset() {
+    ResetHand(m_Road);
+    PlayNormalMusic();
+    m_Flags.m_fPaused.off();
+    m_Flags.m_fBetweenGames.off();
+}
+
+void CMainFrame::PlayNormalMusic() {
+    if (!m_Sound.sound_on || m_Sound.no_sound || m_Sound.m_pSound.IsNull()) return;
+    if (m_Settings.options[0] != 1) return;  // the "BGM" option
+    if (m_Sound.bgm_normal.IsNull()) return;
+    if (!m_Sound.bgm_last5.IsNull()) m_Sound.bgm_last5->Stop();
+    m_Sound.bgm_normal->Play(platform::SoundBuffer::kPlayLooping, kMusicPan, kMusicVolume);
+}
+
+void CMainFrame::OnTableInfo(const ProtocolLine& line) {
+    const TableInfoRead info = ReadTableInfo(line);
+    m_RoundPanel.SetTurn(info.hand_number, TotalHands(m_ParaServer.Round));
+    m_RoundPanel.history.insert(m_RoundPanel.history.end(), info.history.begin(),
+                                info.history.end());
 }
 
 void CMainFrame::OnListSeat(const ProtocolLine& line) {
     const bool restoring = line.Kind() == SC_LISTSEAT_RE;
-    if (line.Int(1) == 0) {
+    const ListSeatRead list = ReadListSeat(line);
+    if (!list.listed) {
         m_Flags.m_fAssignSeat.off();
         return;
     }
-    int chief_seat = kNoSeat;
-    int self_seat = kNoSeat;
-    std::array<int, kSeatCount> states{};
-    for (int seat = 0; seat < kSeatCount; ++seat) {
-        const std::string uid = line.Text(2 + 2 * seat);
-        m_Table.m_SeatToID[seat] = uid;
-        states[seat] = line.Int(3 + 2 * seat);
-        if (uid.empty()) continue;
-        if (uid == m_Table.m_szChielfID) chief_seat = seat;
-        if (uid == m_Table.m_szSelfID) self_seat = seat;
-    }
-    if (chief_seat == kNoSeat) {
-        if (restoring) {
-            m_Table.m_SelfSeat = 0;
-            Box(kTextNoSelfSeat, kAppDisplayTitle, platform::BoxIcon::Error);
-        }
+    m_Table.m_SeatToID = list.uids;
+    if (!MapListSeatView(m_Table, restoring)) {
+        // SC_LISTSEAT is dropped here; the restoring form cannot find my seat.
+        if (restoring) Box(kTextNoSelfSeat, kAppDisplayTitle, platform::BoxIcon::Error);
         return;
     }
-    if (restoring && self_seat != kNoSeat) m_Table.m_SelfSeat = self_seat;
-    m_Table.m_SeatToPos = SeatToPosFor(restoring ? m_Table.m_SelfSeat : chief_seat);
     for (int seat = 0; seat < kSeatCount; ++seat) {
-        if (states[seat] == kListSeatPaused) m_Flags.m_fPaused.on();
+        const std::string& uid = list.uids[seat];
+        if (uid.empty()) continue;
+        const int pos = m_Table.m_SeatToPos[seat];
+        FillInfoDlg(uid, pos);
+        const auto role = m_Table.m_IDToRole.find(uid);
+        if (role != m_Table.m_IDToRole.end() && role->second == ROLE_COMPUTER)
+            BringPanelIntoView(pos);
     }
-    if (!restoring && m_Table.m_PlayerType != ZorvikPlayer::GAMER) m_Table.m_SelfSeat = 0;
+    // The turn marker's seat pictures and the panels' seat pictures, and the auto-play and
+    // pause marks, go with their panels, which are not built yet.
+    for (int seat = 0; seat < kSeatCount; ++seat) {
+        if (list.states[seat] != kListSeatPaused) continue;
+        m_Flags.m_fPaused.on();
+        m_RoundPanel.StartCountdown(kPauseSeconds);
+    }
+    if (!restoring && !SeatedGamer()) RefreshMoney();
     m_Flags.m_fAssignSeat.on();
 }
 

@@ -48,6 +48,8 @@ const CMainFrame::KindRow CMainFrame::kKindRows[] = {
     {SC_REJECT,            &CMainFrame::OnReject},
     {SC_ALLCONTINUE,       &CMainFrame::OnAllContinue},
     {SC_RESTART,           &CMainFrame::OnRestart},
+    {SC_TABLEINFO,         &CMainFrame::OnTableInfo},
+    {SC_TABLEINFO_RE,      &CMainFrame::OnTableInfo},
 };
 // clang-format on
 

@@ -1,8 +1,15 @@
-// The table's settings and house rules as the server states them: what the turns need
-// (seconds per move, the feature bits, the guard rule).
+// The table's settings and house rules as the server states them: kept for the turns (seconds
+// per move, the feature bits, the guard rule), written into the round panel's labels, and the
+// drawers the table forbids locked.
+#include <algorithm>
+
+#include "session/function_buttons.h"
 #include "session/house_rules.h"
 #include "session/parameter_server.h"
+#include "session/player_roster.h"
 #include "session/protocol_kinds.h"
+#include "session/round_panel_labels.h"
+#include "session/zorvik_player.h"
 #include "shell/main_frame.h"
 
 namespace shell {
@@ -10,36 +17,26 @@ namespace shell {
 using namespace session;
 
 void CMainFrame::OnServerInfo(const ProtocolLine& line) {
-    session::ParameterServer current;
-    current.GameType = m_ParaServer.GameType;
-    current.Round = m_ParaServer.Round;
-    current.Time = m_ParaServer.Time;
-    current.Net = m_ParaServer.Net;
-    current.View = m_ParaServer.View;
-    current.Money = m_ParaServer.Money;
-    current.MulA = m_ParaServer.MulA;
-    current.MulB = m_ParaServer.MulB;
-    current.MulC = m_ParaServer.MulC;
-    current.TableName = m_ParaServer.TableName;
-    current.RoomName = m_ParaServer.RoomName;
-    current.Flags = m_ParaServer.Flags;
-    const session::ParameterServer read = ReadServerInfo(line, current);
-    m_ParaServer.GameType = read.GameType;
-    m_ParaServer.Round = read.Round;
-    m_ParaServer.Time = read.Time;
-    m_ParaServer.Net = read.Net;
-    m_ParaServer.View = read.View;
-    m_ParaServer.Money = read.Money;
-    m_ParaServer.MulA = read.MulA;
-    m_ParaServer.MulB = read.MulB;
-    m_ParaServer.MulC = read.MulC;
-    m_ParaServer.TableName = read.TableName;
-    m_ParaServer.RoomName = read.RoomName;
-    m_ParaServer.Flags = read.Flags;
+    m_ParaServer = ReadServerInfo(line, m_ParaServer);
+    ServerInfo();
+    if (line.Kind() != SC_SERVERINFO) return;
+    // A seated applicant at a private table waits for the chief's answer; the chief and a
+    // player already approved have nobody to wait for.
+    const bool chief = IAmChief(m_Table);
+    if (m_Table.m_PlayerType == ZorvikPlayer::GAMER &&
+        m_ParaServer.GameType == ParameterServer::PRIVATE && !chief &&
+        !m_Flags.m_fAlreadyAccept.be_on())
+        OpenWaitDlg();
+}
+
+void CMainFrame::ServerInfo() {
+    const auto labels = ServerInfoLabels(m_ParaServer);
+    std::copy(labels.begin(), labels.end(), m_RoundPanel.settings.begin());
+    for (const int id : ForbiddenDrawerButtons(m_ParaServer.Flags)) EnableFunctionButton(id, false);
 }
 
 void CMainFrame::OnRuleOptionInfo(const ProtocolLine& line) {
-    const bool chief = !m_Table.m_szSelfID.empty() && m_Table.m_szSelfID == m_Table.m_szChielfID;
+    const bool chief = IAmChief(m_Table);
     if (TakesRuleOptionInfo(line.Kind(), chief, m_fMatch.be_on())) {
         m_Road.m_HouseRules = ReadRuleOptionInfo(line);
     } else {
@@ -47,6 +44,17 @@ void CMainFrame::OnRuleOptionInfo(const ProtocolLine& line) {
         for (int rule = 0; rule < kRuleOptionCount; ++rule)
             m_Road.m_HouseRules[rule] = m_RuleParam.rules[rule] == 1 ? 1 : 0;
     }
+    RuleOptionInfo();
+}
+
+void CMainFrame::RuleOptionInfo() {
+    // Every label is written again, so rules now off leave none behind.
+    m_RoundPanel.rules = RuleLabels(m_Road.m_HouseRules);
+    m_RoundPanel.settings[kRuleHeadingLabel] = kRuleHeading;
+    if (!m_pSelfCards.IsNull())
+        std::copy(m_Road.m_HouseRules.begin(), m_Road.m_HouseRules.end(),
+                  m_pSelfCards->m_RuleFlags.begin());
+    // The button bar keeps no rules of its own yet.
 }
 
 }  // namespace shell
