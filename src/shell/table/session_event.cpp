@@ -42,6 +42,10 @@ const CMainFrame::KindRow CMainFrame::kKindRows[] = {
     {SC_MONEY,             &CMainFrame::OnMoney},
     {SC_MONEY_RE,          &CMainFrame::OnMoney},
     {SC_RESULT,            &CMainFrame::OnResult},
+    {SC_USERBASIC,         &CMainFrame::OnUserBasic},
+    {SC_USERRECORD,        &CMainFrame::OnUserRecord},
+    {SC_USERRECORD_RE,     &CMainFrame::OnUserRecordRe},
+    {SC_USERMEDAL,         &CMainFrame::OnUserMedal},
 };
 // clang-format on
 
