@@ -566,6 +566,7 @@ class CMainFrame : public AppFrame, public SessionEventSink {
     // The medal arrows' rows of the command switch; true when the id is one of them.
     bool PanelCommand(int id);
     bool IsAnimaQueued(AnimaStep step) const { return m_Anima.IsQueued(step); }
+    const platform::ToolTipCtrl& tool_tips() const { return m_ToolTip; }
 
     int AnimaSelfMedals(std::uint32_t now, int command);
     int AnimaRightMedals(std::uint32_t now, int command);
@@ -593,6 +594,9 @@ class CMainFrame : public AppFrame, public SessionEventSink {
     // The money display rule on one panel for a player: the seat is kNoSeat when the panel
     // has none (change and extra 0).
     void ApplyMoneyRule(int pos, const std::string& uid, int seat);
+    // The rule for the player a panel shows, with the panel's seat while seats are drawn
+    // (a hidden money label gets its tip once the panel is in view again).
+    void RefreshPanelMoney(int pos);
     // The panel's medal and avatar steps run while they animate and are removed otherwise.
     void FollowPanelAnimations(int pos);
     void StopPanelAnimations(int pos);

@@ -105,12 +105,7 @@ void CMainFrame::FillPanel(const std::string& uid, int pos) {
         panel->SetRecord(record->Record.title, 0, record->CurrWIN, record->CurrLOSE,
                          record->CurrDRAW);
     }
-    int seat = kNoSeat;
-    if (m_Flags.m_fAssignSeat.be_on()) {
-        for (int s = 0; s < kSeatCount; ++s)
-            if (m_Table.m_SeatToPos[s] == pos) seat = s;
-    }
-    ApplyMoneyRule(pos, uid, seat);
+    RefreshPanelMoney(pos);
 
     const bool computer = IsComputer(m_Table, m_Records, uid);
     const ZorvikDB::Basic& basic = record->BasicRecord;
@@ -151,6 +146,15 @@ void CMainFrame::ApplyMoneyRule(int pos, const std::string& uid, int seat) {
         seated ? m_SeatToMoneyChange[seat] : 0, seated ? m_SeatToExtraChange[seat] : 0);
     panel->SetMoney(shown.amount, shown.change);
     AddTip(&panel->MoneyLabel(), shown.tip);
+}
+
+void CMainFrame::RefreshPanelMoney(int pos) {
+    int seat = kNoSeat;
+    if (m_Flags.m_fAssignSeat.be_on()) {
+        for (int s = 0; s < kSeatCount; ++s)
+            if (m_Table.m_SeatToPos[s] == pos) seat = s;
+    }
+    ApplyMoneyRule(pos, PanelUid(pos), seat);
 }
 
 void CMainFrame::RefreshMoney() {

@@ -81,6 +81,7 @@ int CMainFrame::SelfFadeOut(std::uint32_t now, int) {
 int CMainFrame::SelfFadeIn(std::uint32_t now, int) {
     if (m_pSelfInfo.IsNull()) return kAnimaDone;
     if (!m_pSelfInfo->AnimaFadeIn(now)) return kAnimaGoOn;
+    RefreshPanelMoney(0);
     RefreshPanelRecords();
     return kAnimaDone;
 }
@@ -90,6 +91,7 @@ int CMainFrame::PanelSlideStep(int pos, std::uint32_t now, bool into_view) {
     if (panel == nullptr) return kAnimaDone;
     if (into_view) {
         if (!panel->AnimaSlideOut(now)) return kAnimaGoOn;
+        RefreshPanelMoney(pos);
         RefreshPanelRecords();
         return kAnimaDone;
     }
