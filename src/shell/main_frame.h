@@ -563,7 +563,8 @@ class CMainFrame : public AppFrame, public SessionEventSink {
     void UserMedal(const std::string& uid, const session::ProtocolLine& line);
     // The turn mark on the panel of the seat whose turn it is, none on the others.
     void ShowPanelTurnMarks(int seat);
-    // The medal arrows' rows of the command switch; true when the id is one of them.
+    // The command switch's rows of the medal arrows and of the settings' option groups
+    // (the applier); true when the id is one of them.
     bool PanelCommand(int id);
     bool IsAnimaQueued(AnimaStep step) const { return m_Anima.IsQueued(step); }
     const platform::ToolTipCtrl& tool_tips() const { return m_ToolTip; }

@@ -353,6 +353,17 @@ TEST_F(FramePanelsDirectTest, FillPathsOfFaceAndMoney) {
         frame()->FillInfoDlg("bob", 1);
         EXPECT_EQ(Panel(1)->MoneyLabel().GetText(), m.label) << m.cash;
     }
+    // The option's click applies it to the panels at once.
+    frame()->setting_options()[5] = 1;
+    frame()->OnLButtonUp(1505);
+    EXPECT_EQ(Panel(1)->MoneyLabel().GetText(), "$ 0 (0)");
+
+    // A long name keeps whole characters: "a" and 31 of 40 two-byte characters.
+    std::string name = "a";
+    for (int i = 0; i < 40; ++i) name += "名";
+    Line("150 2 0 0 alice Alice bob " + name);
+    Line(Record("bob", 1, 1, 0, "1", "T"));
+    EXPECT_EQ(Panel(1)->NameLabel().GetText(), name.substr(0, 63));
 }
 
 // The panels' controls carry the ids the command switch and the tool tips tell them by, and

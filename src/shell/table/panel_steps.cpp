@@ -1,6 +1,6 @@
 // The player panels coming into view and going away (the own panel fades, the others
 // unroll and roll up), the seat draw's panel work, the endless medal and avatar steps,
-// and the medal arrows of the command switch.
+// and the rows of the command switch for the medal arrows and the settings' options.
 #include "session/seats.h"
 #include "shell/anima_queue.h"
 #include "shell/main_frame.h"
@@ -40,6 +40,10 @@ constexpr MedalArrow kMedalArrows[] = {
     {666, 1, false}, {667, 1, true}, {676, 2, false}, {677, 2, true},
     {689, 3, false}, {690, 3, true}, {707, 0, false}, {708, 0, true},
 };
+
+// The settings dialog's option groups, for the applier.
+constexpr int kFirstSettingId = 1500;
+constexpr int kLastSettingId = 1506;
 
 }  // namespace
 
@@ -221,6 +225,10 @@ int CMainFrame::AnimaLeftAvatar(std::uint32_t now, int) {
 }
 
 bool CMainFrame::PanelCommand(int id) {
+    if (id >= kFirstSettingId && id <= kLastSettingId) {
+        ApplySetting(id);
+        return true;
+    }
     for (const MedalArrow& arrow : kMedalArrows) {
         if (arrow.id != id) continue;
         InfoDialog* panel = InfoPanel(arrow.pos);
