@@ -162,10 +162,16 @@ TEST_F(FramePanelsTest, TheRecordLinesFillTheOwnPanel) {
     EXPECT_EQ(self->MedalOffset(), 0);
     EXPECT_EQ(self->Slot(0).m_nID, 101);
 
+    // A record that follows refills the panel in view without fading it again.
+    Line(Record("alice", 13000, 31, 1, "12131", "新手"));
+    EXPECT_EQ(frame()->self_info()->Alpha(), 255);
+    EXPECT_FALSE(frame()->IsAnimaQueued(&shell::CMainFrame::SelfFadeIn));
+    EXPECT_EQ(self->RecordLabel().GetText(), "新手(3勝1敗1和)");
+
     // The Cash option off: the money on the label and the change in the tip, at once.
     frame()->setting_options()[5] = 0;
     frame()->ApplySetting(1505);
-    EXPECT_EQ(self->MoneyLabel().GetText(), "$ 12,000 (0)");
+    EXPECT_EQ(self->MoneyLabel().GetText(), "$ 13,000 (0)");
     EXPECT_EQ(Tip(SelfInfo::kMoneyLabelId), "$ 0");
 }
 
@@ -364,6 +370,26 @@ TEST_F(FramePanelsDirectTest, FillPathsOfFaceAndMoney) {
     Line("150 2 0 0 alice Alice bob " + name);
     Line(Record("bob", 1, 1, 0, "1", "T"));
     EXPECT_EQ(Panel(1)->NameLabel().GetText(), name.substr(0, 63));
+}
+
+// While seats are drawn the money rule takes each seat's change of the game; RefreshMoney
+// also takes the turn marks off.
+TEST_F(FramePanelsDirectTest, TheMoneyOfEachSeatFollowsTheGamesChange) {
+    JoinWithComputers();
+    Line("172 alice 5 cpu_e 6 cpu_n 7 cpu_w 8");
+    frame()->FillOtherPanelsFromSeats();
+    Line("175 1 0 0");
+    frame()->m_Flags.m_fAssignSeat.on();
+    // Seat 0 (me) won 30, the others pay ten each.
+    Line("188 0 3 5 7 0 1 0 0 0 0 0 0 0 0 0 0 0 0 1.5 30 2 -10 0 -10 0 -10 0 0 0 0 0 1 4 0");
+    frame()->RefreshMoney();
+    // The change and the extra of the seat on the label; the money (booked) in the tip.
+    EXPECT_EQ(Panel(0)->MoneyLabel().GetText(), "$ 30 (2)");
+    EXPECT_EQ(Panel(1)->MoneyLabel().GetText(), "$ -10 (0)");
+    for (int pos = 0; pos < 4; ++pos) EXPECT_FALSE(Panel(pos)->TurnMark().IsVisible()) << pos;
+    frame()->setting_options()[5] = 0;
+    frame()->OnLButtonUp(1505);
+    EXPECT_EQ(Panel(0)->MoneyLabel().GetText(), "$ 2,530 (2)");
 }
 
 // The panels' controls carry the ids the command switch and the tool tips tell them by, and

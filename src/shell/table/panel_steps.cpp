@@ -50,9 +50,16 @@ constexpr int kLastSettingId = 1506;
 void CMainFrame::BringPanelIntoView(int pos) {
     if (pos < 0 || pos >= 4) return;
     const std::uint32_t now = m_App.loop().Now();
+    const bool going_away = IsAnimaQueued(kAway[pos]);
     RemoveAnimaObj(kAway[pos]);
     if (pos == 0) {
         if (m_pSelfInfo.IsNull()) return;
+        // A panel in view stays in view: a record that follows does not fade it anew.
+        if (m_pSelfInfo->m_Status == 2 && !going_away && !IsAnimaQueued(kIntoView[0])) {
+            m_pSelfInfo->InfoShow();
+            DrawNameplate(0);
+            return;
+        }
         m_pSelfInfo->StartFadeIn(now);
         AddAnimaObj(kIntoView[0], kFadeMs, COMMAND_ONCE);
     } else {
