@@ -329,6 +329,38 @@ TEST_F(FramePanelsDirectTest, TheChiefStartsAPublicTableAtFourCompleteSeatedPlay
     }
 }
 
+// On a private table the chief's accept dialog opens at four; the game starts at once only
+// when every applicant is approved (those of the last game are).
+TEST_F(FramePanelsDirectTest, TheChiefOfAPrivateTableOpensTheAcceptDialogAtFour) {
+    for (const auto& entry :
+         fs::directory_iterator(std::string(ZORVIK_RUNTIME_DIR) + "/game/resource")) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("accept", 0) == 0 || name == "computer.bmp")
+            fs::copy_file(entry.path(), game + "/resource/" + name,
+                          fs::copy_options::overwrite_existing);
+    }
+    JoinWithComputers();
+    Line("141 1 100 1 15 0 1 8 10 13 Table room 0");
+    Line("150 4 0 0 alice Alice bob Bob carol Carol dave Dave");
+    for (const char* uid : {"alice", "bob", "carol", "dave"}) {
+        Line(Basic(uid, uid, 2000, 1));
+        Line(Record(uid, 100, 1, 0, "1", "T"));
+    }
+    ASSERT_NE(frame()->accept_dlg(), nullptr);
+    EXPECT_TRUE(frame()->accept_dlg()->IsCreated());
+    EXPECT_FALSE(frame()->accept_dlg()->IsHidden());
+    EXPECT_FALSE(frame()->accept_dlg()->AllApproved());
+    EXPECT_EQ(Sent("109"), 0);
+    EXPECT_TRUE(BoxTexts().empty());
+
+    frame()->ReleaseAcceptDlg();
+    frame()->m_Table.m_LastGamers = {"bob", "carol", "dave"};
+    Line(Record("dave", 100, 1, 0, "1", "T"));
+    ASSERT_NE(frame()->accept_dlg(), nullptr);
+    EXPECT_TRUE(frame()->accept_dlg()->AllApproved());
+    EXPECT_EQ(Sent("109"), 1);
+}
+
 // The money display rule on a filled panel, with and without the Cash option.
 TEST_F(FramePanelsDirectTest, FillPathsOfFaceAndMoney) {
     JoinWithComputers();
