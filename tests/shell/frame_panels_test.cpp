@@ -281,6 +281,37 @@ TEST_F(FramePanelsDirectTest, ComputerPanelsUnrollIntoViewAndAPanelSentAwayRolls
     EXPECT_EQ(frame()->self_info()->Alpha(), 0);
 }
 
+// The seat draw's panel work: the three roll up together, take the players of their seats
+// with the seat pictures, and unroll together.
+TEST_F(FramePanelsDirectTest, TheSeatDrawRollsTheOtherPanelsUpFillsThemAndUnrollsThem) {
+    JoinWithComputers();
+    const std::uint32_t start = app->loop().Now();
+    frame()->StartOtherPanelsSlide(false);
+    std::uint32_t now = start;
+    while (!frame()->OtherPanelsSlid(now) && now - start < 5000) now += 40;
+    for (int pos = 1; pos < 4; ++pos)
+        EXPECT_EQ(frame()->other_info(pos)->m_Status, OtherInfo::STATUS_ALREADYIN) << pos;
+
+    Line("172 cpu_w 5 alice 6 cpu_e 7 cpu_n 8");  // I sit at seat 1
+    frame()->m_Flags.m_fAssignSeat.on();
+    frame()->FillOtherPanelsFromSeats();
+    const char* expected[4] = {"alice", "cpu_e", "cpu_n", "cpu_w"};
+    for (int pos = 0; pos < 4; ++pos) EXPECT_EQ(frame()->PanelUid(pos), expected[pos]) << pos;
+    EXPECT_FALSE(Panel(1)->ExtraImage().IsVisible());
+    EXPECT_NE(Panel(1)->ExtraImage().GetPic(), nullptr);
+
+    frame()->StartOtherPanelsSlide(true);
+    const std::uint32_t back = now;
+    while (!frame()->OtherPanelsSlid(now) && now - back < 5000) now += 40;
+    for (int pos = 1; pos < 4; ++pos) {
+        EXPECT_EQ(frame()->other_info(pos)->m_Status, OtherInfo::STATUS_ALREADYOUT) << pos;
+        EXPECT_EQ(frame()->other_info(pos)->RollerHeight(), OtherInfo::kRollerHeight) << pos;
+        EXPECT_TRUE(Panel(pos)->ExtraImage().IsVisible()) << pos;
+    }
+    EXPECT_EQ(Panel(3)->NameLabel().GetText(), "West");
+    EXPECT_EQ(Tip(684), "$ 0");
+}
+
 TEST_F(FramePanelsDirectTest, TheTurnMarkFollowsTheTurn) {
     JoinWithComputers();
     Line("172 cpu_w 5 alice 6 cpu_e 7 cpu_n 8");  // I sit at seat 1

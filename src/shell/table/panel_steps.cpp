@@ -154,9 +154,12 @@ bool CMainFrame::OtherPanelsSlid(std::uint32_t now) {
     for (int pos = 1; pos < 4; ++pos) {
         OtherInfo* panel = m_pOtherInfo[pos].Get();
         if (panel == nullptr) continue;
-        if (!m_PanelSlid[pos])
+        if (!m_PanelSlid[pos]) {
             m_PanelSlid[pos] =
                 m_bPanelsIntoView ? panel->AnimaSlideOut(now) : panel->AnimaSlideIn(now);
+            // In view again: the money label takes its tip.
+            if (m_PanelSlid[pos] && m_bPanelsIntoView) RefreshPanelMoney(pos);
+        }
         all = all && m_PanelSlid[pos];
     }
     return all;
