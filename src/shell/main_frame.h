@@ -579,7 +579,7 @@ class CMainFrame : public AppFrame, public SessionEventSink {
     int AnimaLeftAvatar(std::uint32_t now, int command);
 
   private:
-    // The RESOURCE step's libraries, kept by the frame until its end.
+    // UM_LOADUSERFACE and UM_GETPOSAVATARLIST, and what they give to the panels.
     void OnLoadUserFaceMessage(const platform::PostedMessage& message);
     void OnAvatarListMessage(const platform::PostedMessage& message);
     void ApplyUserFace(int kvxnum, MyPic* face);
@@ -612,6 +612,7 @@ class CMainFrame : public AppFrame, public SessionEventSink {
     // The chief starts the game at four complete seated players.
     void StartAtFour();
 
+    // The RESOURCE step's libraries, kept by the frame until its end.
     std::unique_ptr<PortalResources> m_pPortal;
     OwnedPtr<SelfInfo> m_pSelfInfo;
     std::array<OwnedPtr<OtherInfo>, 4> m_pOtherInfo;  // positions 1..3
