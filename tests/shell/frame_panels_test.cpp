@@ -360,6 +360,31 @@ TEST_F(FramePanelsDirectTest, TheChiefStartsAPublicTableAtFourCompleteSeatedPlay
     }
 }
 
+// The chief does not let in a player whose portal number he ignores; a restored record
+// brings the panel into view, and a record of a status other than 0 changes nothing.
+TEST_F(FramePanelsDirectTest, RecordLinesOfTheChiefsIgnoredAndRestoredPlayers) {
+    JoinWithComputers();
+    frame()->m_Table.m_RogueSet.insert("3001");
+    Line("150 2 0 0 alice Alice bob Bob");
+    sent.clear();
+    Line(Basic("bob", "Bob", 3001, 1));
+    EXPECT_EQ(Sent("113 bob"), 1);
+    EXPECT_FALSE(frame()->records().m_IDToZorvikDB.at("bob").fBasic);
+
+    Line("150 2 0 0 alice Alice carol Carol");
+    std::string refused = Record("carol", 900, 2, 0, "1", "T");
+    refused.replace(refused.find(" 0 "), 3, " 1 ");  // the status field
+    Line(refused);
+    EXPECT_FALSE(frame()->records().m_IDToZorvikDB.at("carol").fRecord);
+    EXPECT_EQ(frame()->PanelUid(1), "");
+
+    std::string restored = Record("carol", 900, 2, 0, "1", "T");
+    restored.replace(0, 3, "229");
+    Line(restored);
+    EXPECT_EQ(frame()->PanelUid(1), "carol");
+    EXPECT_TRUE(frame()->IsAnimaQueued(&shell::CMainFrame::RightSlideOut));
+}
+
 // On a private table the chief's accept dialog opens at four; the game starts at once only
 // when every applicant is approved (those of the last game are).
 TEST_F(FramePanelsDirectTest, TheChiefOfAPrivateTableOpensTheAcceptDialogAtFour) {
