@@ -88,7 +88,8 @@ void InfoDialog::SetFace(MyPic* picture) {
 }
 
 void InfoDialog::SetName(std::string_view name) {
-    m_NameLabel.SetText(name);
+    // A name from the wire never cuts a character in two.
+    m_NameLabel.SetText(session::Big5Prefix(name, session::kPanelTextLimit));
 }
 
 void InfoDialog::SetRecord(std::string_view title, int /*ignored*/, int wins, int losses,

@@ -85,6 +85,12 @@ void CMainFrame::OnPosted(const platform::PostedMessage& message) {
         case UM_LOADGAME:
             LoadGame();
             break;
+        case UM_LOADUSERFACE:
+            OnLoadUserFaceMessage(message);
+            break;
+        case UM_GETPOSAVATARLIST:
+            OnAvatarListMessage(message);
+            break;
         case WM_COPYDATA:
             m_LobbyLink.DispatchPending([this](const platform::LobbyMessage& m) { OnCopyData(m); });
             break;

@@ -40,6 +40,7 @@
 #include "shell/kvx_core_ex.h"
 #include "shell/kvx_library.h"
 #include "shell/main_frame_state.h"
+#include "shell/portal_resources.h"
 #include "shell/screenshots.h"
 #include "shell/session_event_sink.h"
 #include "shell/session_join.h"
@@ -56,7 +57,9 @@
 #include "dialogs/wait_dlg.h"
 #include "panels/drop_cards_ctrl.h"
 #include "panels/other_cards_ctrl.h"
+#include "panels/other_info.h"
 #include "panels/self_cards_dlg.h"
+#include "panels/self_info.h"
 #include "panels/turn_button_bar.h"
 #include "session/drop_check.h"
 #include "session/player_roster.h"
@@ -662,6 +665,93 @@ class CMainFrame : public AppFrame, public SessionEventSink {
     // What the round panel shows, kept while the panel is not built.
     session::RoundPanelView m_RoundPanel;
     // ---- end of roster ----
+    // ---- Panels: the portal's resource libraries (faces, avatar lists), the player panels
+    // (loaders, fillers, steps, medal paging, turn marks) and the record kinds
+    // (main_frame_resources.cpp, table/panel_*.cpp, table/record_kinds.cpp). ----
+  public:
+    // The player panel at a position: SelfInfo at 0, OtherInfo at 1..3; null when not loaded.
+    InfoDialog* InfoPanel(int pos) const;
+    const SelfInfo* self_info() const { return m_pSelfInfo.Get(); }
+    const OtherInfo* other_info(int pos) const {
+        return pos >= 1 && pos < 4 ? m_pOtherInfo[pos].Get() : nullptr;
+    }
+    const PortalResources* portal() const { return m_pPortal.get(); }
+    const session::PlayerRecords& records() const { return m_Records; }
+    // The settings dialog stores its options here before the applier runs.
+    SettingOptions& setting_options() { return m_Settings.options; }
+    void FillSelfInfoDlg(const std::string& uid, int pos);
+    void FillRightInfoDlg(const std::string& uid, int pos);
+    void FillTopInfoDlg(const std::string& uid, int pos);
+    void FillLeftInfoDlg(const std::string& uid, int pos);
+    // The settings applier for the settings dialog's option groups 1500..1506.
+    void ApplySetting(int id);
+    // The portal's face map and avatar-list cache.
+    MyPic* FindUserFace(int kvxnum) const;
+    const char* FindAvatarList(int kvxnum) const;
+    void GetPosAvatarList(int flag, int kvxnum);
+    // The record kinds.
+    void UserBasic(const std::string& uid, const session::ProtocolLine& line);
+    void UserRecord(const std::string& uid, const session::ProtocolLine& line, bool restoring);
+    void UserMedal(const std::string& uid, const session::ProtocolLine& line);
+    // The turn mark on the panel of the seat whose turn it is, none on the others.
+    void ShowPanelTurnMarks(int seat);
+    // The command switch's rows of the medal arrows and of the settings' option groups
+    // (the applier); true when the id is one of them.
+    bool PanelCommand(int id);
+    bool IsAnimaQueued(AnimaStep step) const { return m_Anima.IsQueued(step); }
+    const platform::ToolTipCtrl& tool_tips() const { return m_ToolTip; }
+
+    int AnimaSelfMedals(std::uint32_t now, int command);
+    int AnimaRightMedals(std::uint32_t now, int command);
+    int AnimaTopMedals(std::uint32_t now, int command);
+    int AnimaLeftMedals(std::uint32_t now, int command);
+    int AnimaSelfAvatar(std::uint32_t now, int command);
+    int AnimaRightAvatar(std::uint32_t now, int command);
+    int AnimaTopAvatar(std::uint32_t now, int command);
+    int AnimaLeftAvatar(std::uint32_t now, int command);
+
+  private:
+    // UM_LOADUSERFACE and UM_GETPOSAVATARLIST, and what they give to the panels.
+    void OnLoadUserFaceMessage(const platform::PostedMessage& message);
+    void OnAvatarListMessage(const platform::PostedMessage& message);
+    void ApplyUserFace(int kvxnum, MyPic* face);
+    void ApplyAvatarList(int kvxnum, const char* avatar);
+    // The panels borrow the faces: they go first, then the libraries close, then the
+    // faces and the avatar lists are freed.
+    void ReleasePortalResources();
+    // Load sub-steps 8 and 9.
+    void LoadOtherInfoDlg();
+    void SelfInfoDlg();
+    // The one procedure of the four fillers.
+    void FillPanel(const std::string& uid, int pos);
+    // The money display rule on one panel for a player: the seat is kNoSeat when the panel
+    // has none (change and extra 0).
+    void ApplyMoneyRule(int pos, const std::string& uid, int seat);
+    // The rule for the player a panel shows, with the panel's seat while seats are drawn
+    // (a hidden money label gets its tip once the panel is in view again).
+    void RefreshPanelMoney(int pos);
+    // The panel's medal and avatar steps run while they animate and are removed otherwise.
+    void FollowPanelAnimations(int pos);
+    void StopPanelAnimations(int pos);
+    // One step of a panel at 1..3 unrolling into view or rolling up out of it.
+    int PanelSlideStep(int pos, std::uint32_t now, bool into_view);
+    // The panel showing a player (its portal number): human players only.
+    bool PanelShowsMember(int pos, int kvxnum) const;
+    void OnUserBasic(const session::ProtocolLine& line);
+    void OnUserRecord(const session::ProtocolLine& line);
+    void OnUserRecordRe(const session::ProtocolLine& line);
+    void OnUserMedal(const session::ProtocolLine& line);
+    // The chief starts the game at four complete seated players.
+    void StartAtFour();
+
+    // The RESOURCE step's libraries, kept by the frame until its end.
+    std::unique_ptr<PortalResources> m_pPortal;
+    OwnedPtr<SelfInfo> m_pSelfInfo;
+    std::array<OwnedPtr<OtherInfo>, 4> m_pOtherInfo;  // positions 1..3
+    // The three other panels' finished slides, and the way they slide.
+    std::array<bool, 4> m_PanelSlid{};
+    bool m_bPanelsIntoView = false;
+    // ---- end of panels ----
 };
 
 }  // namespace shell

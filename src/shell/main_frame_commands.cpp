@@ -5,7 +5,7 @@
 namespace shell {
 
 void CMainFrame::OnLButtonUp(int control_id) {
-    if (TableCommand(control_id)) return;
+    if (TableCommand(control_id) || PanelCommand(control_id)) return;
     if (ApprovalCommand(control_id)) return;
     switch (control_id) {
         default:

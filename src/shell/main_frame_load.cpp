@@ -44,8 +44,8 @@ const std::array<CMainFrame::LoadRow, StartupChain::kLoadSteps> CMainFrame::kLoa
     {nullptr, true},                          // 5 the function panel
     {&CMainFrame::LoadSelfCards, false},      // 6 the own hand
     {nullptr, false},                         // 7 the exit dialog
-    {nullptr, true},                          // 8 the other players' panels
-    {nullptr, false},                         // 9 the own player panel
+    {&CMainFrame::LoadOtherInfoDlg, true},    // 8 the other players' panels
+    {&CMainFrame::SelfInfoDlg, false},        // 9 the own player panel
     {nullptr, false},                         // 10 the chat panel
     {&CMainFrame::LoadTurnButtonBar, true},   // 11 the button bar (play, pass, clear)
     {&CMainFrame::LoadNormalMusic, false},    // 12 the normal music

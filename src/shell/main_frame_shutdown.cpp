@@ -81,9 +81,6 @@ void CMainFrame::DeleteWorkFiles() {
 CMainFrame::~CMainFrame() {
     DeleteWorkFiles();
     Trace("work files");
-    // The face pictures and avatar lists of the portal's libraries go here once they exist.
-    Trace("faces");
-    Trace("avatar lists");
     ClearAnimaObjs();
     Trace("animations");
     m_Sound.bgm_normal.Reset(nullptr);
@@ -93,8 +90,8 @@ CMainFrame::~CMainFrame() {
     // The session wrapper's destructor ends what it started.
     m_pROREdo.reset();
     Trace("session");
-    // The portal's character library, then its avatar library, once they are loaded.
-    Trace("resource libraries");
+    // The player panels, then the portal's libraries, then their faces and avatar lists.
+    ReleasePortalResources();
     m_LobbyLink.Close();
     // Members go in the reverse order of their declaration.
 }

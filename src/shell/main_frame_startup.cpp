@@ -1,5 +1,4 @@
 // The chain of posted start-up steps, LOBBY .. USERLIST, and the sound set-up.
-#include "platform/program_folder.h"
 #include "platform/sound.h"
 #include "shell/app_texts.h"
 #include "shell/config_files.h"
@@ -7,7 +6,6 @@
 #include "shell/frame_texts.h"
 #include "shell/lobby_requests.h"
 #include "shell/main_frame.h"
-#include "shell/portal_resources.h"
 #include "shell/zorvik_app.h"
 
 namespace shell {
@@ -55,21 +53,6 @@ void CMainFrame::StepResource() {
         return;
     }
     Next();
-}
-
-bool CMainFrame::LoadResourceLibraries() {
-    // Both libraries must be there before anything of the table is loaded. They are
-    // checked here and closed again; the panels' owner keeps its own PortalResources.
-    PortalResources resources(nullptr, platform::ProgramFolder());
-    if (!resources.LoadKvxRes()) {
-        Box("Failed to load KVX resource", kCaptionLoader, platform::BoxIcon::Error);
-        return false;
-    }
-    if (!resources.LoadDarOvi()) {
-        Box("Failed to load Ava resource", kCaptionLoader, platform::BoxIcon::Error);
-        return false;
-    }
-    return true;
 }
 
 void CMainFrame::StepSetting() {

@@ -28,12 +28,33 @@ PortalResources::PortalResources(Poster poster, std::string program_folder)
 }
 
 PortalResources::~PortalResources() {
+    CloseLibraries();
+}
+
+void PortalResources::CloseLibraries() {
     // The libraries join their threads while they unload; whatever they post meanwhile
     // still finds this object.
-    darovi_library_.Close();
-    kvxres_library_.Close();
     darovi_ = {};
     kvxres_ = {};
+    darovi_library_.Close();
+    kvxres_library_.Close();
+}
+
+void PortalResources::ClearFaces() {
+    faces_.clear();
+    std::lock_guard<std::mutex> lock(pending_mutex_);
+    pending_faces_.clear();
+}
+
+void PortalResources::ClearAvatarLists() {
+    // Only once no library can write into an entry any more.
+    if (darovi_library_.IsOpen()) return;
+    avatar_lists_.clear();
+}
+
+void PortalResources::DropAvatarList(int kvxnum) {
+    auto it = avatar_lists_.find(kvxnum);
+    if (it != avatar_lists_.end() && it->second->answered) avatar_lists_.erase(it);
 }
 
 bool PortalResources::Load(const char* name, platform::SharedLibrary& library, std::string& path,

@@ -69,6 +69,17 @@ class PortalResources {
     // UM_GETPOSAVATARLIST: the answer of a request in flight; flag 0 drops the entry so a
     // later call asks again.
     void OnAvatarList(std::uintptr_t wparam, std::intptr_t lparam, const ListSink& sink);
+    // Drops an answered list so the next GetPosAvatarList asks again; a request in flight
+    // keeps its entry (the library writes into it until its answer's message).
+    void DropAvatarList(int kvxnum);
+    // The frame's end: the libraries close (joining their threads), then the faces and the
+    // lists go. Nothing is asked or stored after CloseLibraries.
+    void CloseLibraries();
+    void ClearFaces();
+    void ClearAvatarLists();
+    std::size_t FaceCount() const { return faces_.size(); }
+    std::size_t AvatarListCount() const { return avatar_lists_.size(); }
+
     // The avatar codes of a known list (the text after its first blank; "" without one),
     // or null.
     const char* FindAvatarList(int kvxnum) const;

@@ -94,6 +94,14 @@ int MyGroup::ChildId(int index) const {
     return m_Children[index].id;
 }
 
+bool MyGroup::SetChildId(MyObject* object, int id) {
+    const int index = IndexOfChild(object);
+    if (index < 0) return false;
+    m_Children[index].id = id;
+    object->SetID(id);
+    return true;
+}
+
 int MyGroup::ChildKind(int index) const {
     if (index < 0 || index >= ChildCount()) return 0;
     return m_Children[index].kind;

@@ -46,6 +46,9 @@ class MyGroup : public MyObject {
     int ChildKind(int index) const;
     // The first child whose entry id is `id`, or null.
     MyObject* FindChild(int id) const;
+    // Gives a child another id, its entry's and its own (tool tips and clicks read the
+    // object's); false when the object is not a child.
+    bool SetChildId(MyObject* object, int id);
 
     // Groups are enabled unless a dialog switches them off; a disabled group is not hit.
     void SetEnabled(bool on) { m_bEnabled = on; }

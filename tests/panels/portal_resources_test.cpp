@@ -215,4 +215,35 @@ TEST(PortalResources, PostedFacesNobodyTakesAreFreed) {
     // Destroyed with the face untaken: the leak checker watches.
 }
 
+// A dropped list is asked again, but never while its request is in flight; the frame's end
+// closes the libraries before it frees what they wrote into.
+TEST(PortalResources, ADropReasksOnlyAnAnsweredListAndTheEndClosesFirst) {
+    Mailbox mail;
+    shell::PortalResources res(mail.Poster(), kRuntime + "/game");
+    ASSERT_TRUE(res.LoadKvxRes() && res.LoadDarOvi());
+    int lists = 0;
+    const auto sink = [&](int, const char*) { ++lists; };
+    res.GetPosAvatarList(1, 1002, sink);
+    res.DropAvatarList(1002);  // in flight: the entry stays for the library's answer
+    EXPECT_EQ(res.AvatarListCount(), 1u);
+    Mailbox::Message m{};
+    ASSERT_TRUE(mail.Next(m));
+    res.OnAvatarList(m.wparam, m.lparam, sink);
+    EXPECT_EQ(lists, 1);
+    res.DropAvatarList(1002);  // answered: gone, and the next call asks again
+    EXPECT_EQ(res.FindAvatarList(1002), nullptr);
+    res.GetPosAvatarList(1, 1002, sink);
+    EXPECT_EQ(res.AvatarListCount(), 1u);
+    // Asked, then the end: the lists stay while a library could still write into them.
+    res.ClearAvatarLists();
+    EXPECT_EQ(res.AvatarListCount(), 1u);
+    res.CloseLibraries();
+    EXPECT_FALSE(res.HasDarOvi());
+    res.ClearAvatarLists();
+    EXPECT_EQ(res.AvatarListCount(), 0u);
+    EXPECT_EQ(res.RequestUserFace(1004, nullptr), nullptr);  // nothing is asked any more
+    res.ClearFaces();
+    EXPECT_EQ(res.FaceCount(), 0u);
+}
+
 }  // namespace

@@ -48,6 +48,13 @@ inline void WritePicture(const std::string& path, int w, int h, std::uint8_t ind
     GfxWriteFile(path, GfxEncodeBmp8(w, h, pixels, palette));
 }
 
+// The player panels' scripts and pictures (the panel frame and turn mark included).
+inline bool IsPlayerPanelFile(const std::string& name) {
+    for (const char* prefix : {"si_", "oi_", "info_"})
+        if (name.rfind(prefix, 0) == 0) return true;
+    return false;
+}
+
 class FrameFixture : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -69,7 +76,7 @@ class FrameFixture : public ::testing::Test {
         for (const auto& entry :
              fs::directory_iterator(std::string(ZORVIK_RUNTIME_DIR) + "/game/resource")) {
             const std::string name = entry.path().filename().string();
-            if (IsScoreDialogFile(name))
+            if (IsScoreDialogFile(name) || IsPlayerPanelFile(name))
                 fs::copy_file(entry.path(), game + "/resource/" + name,
                               fs::copy_options::overwrite_existing);
         }

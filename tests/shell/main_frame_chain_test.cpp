@@ -197,8 +197,8 @@ TEST_F(ChainTest, TheWindowsEndRunsItsStepsInOrderAndRemovesTheWorkFiles) {
     RunToEnd();
     app.reset();
     EXPECT_EQ(trace, (std::vector<std::string>{"close: animations", "destroy: profile written",
-                                               "work files", "faces", "avatar lists", "animations",
-                                               "sounds", "session", "resource libraries"}));
+                                               "work files", "animations", "sounds", "session",
+                                               "resource libraries", "faces", "avatar lists"}));
     EXPECT_FALSE(std::filesystem::exists(game + "/CDX.TMP"));
     EXPECT_FALSE(std::filesystem::exists(game + "/resource/set.ini"));
     std::ifstream profile(dir / "config/Zorvik/Zorvik.ini");

@@ -137,6 +137,22 @@ TEST(MyGroup, HitTestFromTheLastChildBack) {
     }
 }
 
+TEST(MyGroup, AChildTakesANewIdInItsEntryAndItself) {
+    RectObject a(MyRect::At(0, 0, 10, 10));
+    RectObject b(MyRect::At(0, 0, 10, 10));
+    RectObject stranger({});
+    MyGroup group;
+    group.AddChild(&a, 7);
+    group.AddChild(&b, 7);
+    ASSERT_TRUE(group.SetChildId(&b, 661));
+    EXPECT_EQ(group.ChildId(1), 661);
+    EXPECT_EQ(b.GetID(), 661);
+    EXPECT_EQ(group.FindChild(661), &b);
+    EXPECT_EQ(group.FindChild(7), &a);  // the other child keeps its id
+    EXPECT_FALSE(group.SetChildId(&stranger, 5));
+    EXPECT_EQ(stranger.GetID(), 0);
+}
+
 TEST(MyGroup, NestedGroupIsPlacedDrawnAndHit) {
     auto pic = uitest::SolidPic(4, 4, 1);
     MyGroup outer;

@@ -132,23 +132,26 @@ void CMainFrame::FillAcceptInfo(const std::string& uid) {
     dlg.ShowSelectedStatus();
 }
 
-// The portal's resource libraries belong to the frame's panels; until they reach the
-// accept dialog, its card shows the computer's face.
+// The accept dialog's card takes its faces and avatars from the frame's portal resources.
 
 AcceptDlg::CharFaceSource CMainFrame::AcceptCharFaces() {
-    return {};
+    const KvxResExports* kvxres = m_pPortal ? m_pPortal->KvxRes() : nullptr;
+    if (kvxres == nullptr || kvxres->resLoadCharBmp == nullptr) return {};
+    return [kvxres](int face, int clothe) {
+        return platform::BitmapPtr(kvxres->resLoadCharBmp(face, clothe, 0));
+    };
 }
 
-MyPic* CMainFrame::PortalUserFace(int) {
-    return nullptr;
+MyPic* CMainFrame::PortalUserFace(int kvxnum) {
+    return FindUserFace(kvxnum);
 }
 
-const char* CMainFrame::PortalAvatarCodes(int) {
-    return nullptr;
+const char* CMainFrame::PortalAvatarCodes(int kvxnum) {
+    return FindAvatarList(kvxnum);
 }
 
 const DarOviExports* CMainFrame::PortalAvatarLibrary() {
-    return nullptr;
+    return m_pPortal ? m_pPortal->DarOvi() : nullptr;
 }
 
 }  // namespace shell

@@ -142,13 +142,14 @@ void CMainFrame::ShowHandWinner(int seat) {
     if (!m_pNewScoreDlg.IsNull()) m_pNewScoreDlg->ShowWinnerAvatar(codes);
 }
 
-// The portal's libraries are not the frame's yet: no avatar is known, the light shows alone.
+// The winner's avatar comes from the frame's portal resources; without one the light shows
+// alone.
 const DarOviExports* CMainFrame::AvatarLibrary() const {
-    return nullptr;
+    return m_pPortal ? m_pPortal->DarOvi() : nullptr;
 }
 
-const char* CMainFrame::KnownAvatarCodes(int) const {
-    return nullptr;
+const char* CMainFrame::KnownAvatarCodes(int kvxnum) const {
+    return FindAvatarList(kvxnum);
 }
 
 bool CMainFrame::ScoreCountdownTick() {

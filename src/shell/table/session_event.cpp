@@ -50,6 +50,10 @@ const CMainFrame::KindRow CMainFrame::kKindRows[] = {
     {SC_RESTART,           &CMainFrame::OnRestart},
     {SC_TABLEINFO,         &CMainFrame::OnTableInfo},
     {SC_TABLEINFO_RE,      &CMainFrame::OnTableInfo},
+    {SC_USERBASIC,         &CMainFrame::OnUserBasic},
+    {SC_USERRECORD,        &CMainFrame::OnUserRecord},
+    {SC_USERRECORD_RE,     &CMainFrame::OnUserRecordRe},
+    {SC_USERMEDAL,         &CMainFrame::OnUserMedal},
 };
 // clang-format on
 

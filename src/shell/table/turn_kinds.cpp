@@ -63,6 +63,7 @@ int CMainFrame::ComputeEnableFlag() const {
 void CMainFrame::OpenTurn(int seat, int prev_seat, int type, bool restoring) {
     TrickState& trick = m_Road.m_Trick;
     const TrickFlagRow& row = ApplyNextSeat(trick, seat, prev_seat, type, m_Table.m_SelfSeat);
+    ShowPanelTurnMarks(seat);
     if (row.empties_piles) PilesEmpty();
     if (row.restarts_hints) m_Road.m_HintCycle = 0;
 

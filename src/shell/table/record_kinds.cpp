@@ -1,0 +1,119 @@
+// The record kinds: a player's basic record (SC_USERBASIC), game record (SC_USERRECORD and
+// its _RE form) and medals (SC_USERMEDAL), the mark 9999, the panels they fill, and the
+// chief's start once four seated players are complete.
+#include "session/medal_record.h"
+#include "session/player_roster.h"
+#include "session/protocol_kinds.h"
+#include "session/zorvik_db.h"
+#include "shell/main_frame.h"
+
+namespace shell {
+
+using namespace session;
+
+namespace {
+
+constexpr char kAcceptDlgScript[] = "resource//acceptdlg.scp";
+
+}  // namespace
+
+void CMainFrame::OnUserBasic(const ProtocolLine& line) {
+    const std::string uid(RecordLineUid(line, kUserBasicFollows));
+    if (uid.empty() || FindRecord(m_Records, uid) == nullptr) return;
+    UserBasic(uid, line);
+}
+
+void CMainFrame::OnUserRecord(const ProtocolLine& line) {
+    const std::string uid(RecordLineUid(line, kUserRecordFollows));
+    if (uid.empty() || FindRecord(m_Records, uid) == nullptr) return;
+    UserRecord(uid, line, false);
+}
+
+void CMainFrame::OnUserRecordRe(const ProtocolLine& line) {
+    const std::string uid(RecordLineUid(line, kUserRecordFollows));
+    if (uid.empty() || FindRecord(m_Records, uid) == nullptr) return;
+    UserRecord(uid, line, true);
+}
+
+void CMainFrame::OnUserMedal(const ProtocolLine& line) {
+    const std::string uid(RecordLineUid(line, kUserMedalFollows));
+    if (uid.empty() || FindRecord(m_Records, uid) == nullptr) return;
+    UserMedal(uid, line);
+}
+
+void CMainFrame::UserBasic(const std::string& uid, const ProtocolLine& line) {
+    ZorvikDB* record = FindRecord(m_Records, uid);
+    if (record == nullptr) return;
+    ReadUserBasic(line, *record);
+    if (const std::optional<int> tone = ReadUserTone(line)) m_Table.m_IDToTone[uid] = *tone;
+    const int kvxnum = record->BasicRecord.kvxnum;
+    const bool chief = !m_Table.m_szSelfID.empty() && m_Table.m_szSelfID == m_Table.m_szChielfID;
+    if (chief && m_Table.m_RogueSet.count(std::to_string(kvxnum)) != 0) {
+        // A player the chief ignores is not let in; the record stays incomplete.
+        record->fBasic = false;
+        m_MsgBuffer.Format("%d %s", CS_KICKOUT, uid.c_str());
+        SendTableLine();
+        return;
+    }
+    const int gender = GenderOfFace(record->BasicRecord.face);
+    m_Table.m_IDToGender[uid] = gender;
+    if (uid == m_Table.m_szSelfID) m_Table.m_nGender = gender;
+    RequestUserFace(kvxnum);
+    RequestAvatarList(kvxnum);
+}
+
+void CMainFrame::UserRecord(const std::string& uid, const ProtocolLine& line, bool restoring) {
+    ZorvikDB* record = FindRecord(m_Records, uid);
+    if (record == nullptr) return;
+    ReadUserRecord(line, *record);
+    ApplyMark9999(*record, m_Records.m_IDToMedal[uid]);
+
+    const auto role = m_Table.m_IDToRole.find(uid);
+    if (role != m_Table.m_IDToRole.end() && role->second == ROLE_SEATED) {
+        const std::array<std::string, 4> shown = {PanelUid(0), PanelUid(1), PanelUid(2),
+                                                  PanelUid(3)};
+        const int pos =
+            PanelPosFor(uid, ViewUid(m_Table), {shown[0], shown[1], shown[2], shown[3]});
+        if (pos != kNoPos) {
+            FillInfoDlg(uid, pos);
+            if (pos == 0 || restoring || !m_Flags.m_fMatchTable.be_on()) BringPanelIntoView(pos);
+        }
+    }
+    if (!restoring) StartAtFour();
+}
+
+void CMainFrame::StartAtFour() {
+    const bool chief = !m_Table.m_szSelfID.empty() && m_Table.m_szSelfID == m_Table.m_szChielfID;
+    // A game in play is not started again by a late record.
+    if (!chief || !m_Flags.m_fBetweenGames.be_on()) return;
+    if (CountSeatedGamers(m_Table, m_Records) != 4) return;
+    if (m_ParaServer.GameType != ParameterServer::PRIVATE) {
+        m_MsgBuffer.Format("%d", CS_GAMESTART);
+        SendTableLine();
+        return;
+    }
+    if (!m_pResultDlg.IsNull()) {
+        m_Flags.m_fShowPrivateDlg.on();
+        return;
+    }
+    if (!m_pAcceptDlg.IsNull()) return;
+    ShowApplicants(kAcceptDlgScript);
+    // Only a dialog that stands can have approved anyone.
+    if (m_pAcceptDlg.IsNull() || !m_pAcceptDlg->IsCreated() || !m_pAcceptDlg->AllApproved()) return;
+    m_MsgBuffer.Format("%d", CS_GAMESTART);
+    SendTableLine();
+}
+
+void CMainFrame::UserMedal(const std::string& uid, const ProtocolLine& line) {
+    MedalRecord& medals = m_Records.m_IDToMedal[uid];
+    ReadUserMedal(line, medals);
+    // Medals that follow the record reach the panel that shows the player already.
+    for (int pos = 0; pos < 4; ++pos) {
+        InfoDialog* panel = InfoPanel(pos);
+        if (panel == nullptr || panel->m_UID != uid || panel->m_bAllHidden) continue;
+        panel->SetMedals(medals.ids);
+        FollowPanelAnimations(pos);
+    }
+}
+
+}  // namespace shell
