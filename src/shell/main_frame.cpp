@@ -96,8 +96,9 @@ void CMainFrame::OnPosted(const platform::PostedMessage& message) {
     }
 }
 
-void CMainFrame::LogMessage(std::string_view, std::uint32_t) {
+void CMainFrame::LogMessage(std::string_view text_big5, std::uint32_t colour) {
     // Notices go to the chat panel, which is not built yet.
+    if (m_Options.chat_line) m_Options.chat_line(text_big5, colour);
 }
 
 }  // namespace shell

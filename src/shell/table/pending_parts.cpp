@@ -77,12 +77,6 @@ void CMainFrame::RequestUserFace(int) {}
 
 void CMainFrame::RequestAvatarList(int) {}
 
-// The table sounds.
-
-void CMainFrame::PlaySoundFile(const char*, int) {}
-
-void CMainFrame::StopSoundFile() {}
-
 // The accept dialog's applicant card.
 
 void CMainFrame::FillAcceptInfo(const std::string&) {}

@@ -42,6 +42,7 @@ const CMainFrame::KindRow CMainFrame::kKindRows[] = {
     {SC_MONEY,             &CMainFrame::OnMoney},
     {SC_MONEY_RE,          &CMainFrame::OnMoney},
     {SC_RESULT,            &CMainFrame::OnResult},
+    {SC_CUTDOUBLE,         &CMainFrame::OnCutDouble},
 };
 // clang-format on
 
