@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "frame_anima_support.h"
 #include "session/card_code.h"
@@ -203,6 +204,60 @@ TEST_F(FrameAnimaTest, ADoubledHandIsAnnouncedOnceByTheDealAlone) {
     }
     EXPECT_TRUE(server.WaitForScriptEnd());
     EXPECT_TRUE(backend.boxes().empty());
+}
+
+// Codes outside the 52 valid ones pick no card picture: a drawn card keeps its back, the cut
+// card stays hidden, and dealing starts at seat 0; the deal still ends.
+TEST_F(FrameAnimaTest, BadCardCodesShowNoFaceAndTheDealGoesOn) {
+    JoinTable()
+        .Send("172 cpu_w 5 alice 99 cpu_e 7 cpu_n 8")
+        .Send("170 14")
+        .Send(kFirstDeal)
+        .Await("121 1");
+    ASSERT_TRUE(server.Start());
+    ASSERT_TRUE(Start(kJoin));
+    ASSERT_TRUE(PumpToDeal());
+    // Seat 0 is on my left.
+    EXPECT_EQ(frame()->deal_table().m_StartDealPos, 3);
+    bool drawn_checked = false, cut_checked = false;
+    ASSERT_TRUE(Tick([&] { return !frame()->DealAnimating(); },
+                     [&] {
+                         if (!frame()->DealAnimating()) return;
+                         const AssignSeatCtrl* seats = frame()->assign_seat_ctrl();
+                         if (SeatStage() == 3 && !drawn_checked) {
+                             drawn_checked = true;
+                             // Seat 1's 99 is turned up in front of the second panel.
+                             const AnimaImage& bad = seats->PositionCard(1);
+                             EXPECT_TRUE(bad.IsVisible());
+                             EXPECT_EQ(bad.GetPic(), frame()->pictures().card_backs[2].Get());
+                             ExpectFace(0, 5);
+                         }
+                         if (SeatStage() == 10 && seats->DeckCard(0).IsVisible()) {
+                             cut_checked = true;
+                             EXPECT_FALSE(seats->CutCard().IsVisible());
+                         }
+                     }));
+    EXPECT_TRUE(drawn_checked && cut_checked);
+    ASSERT_TRUE(PumpUntil([&] { return LinesStartingWith("121 1") == 1; }));
+    EXPECT_EQ(frame()->self_cards()->m_Cards, kSortedHand);
+}
+
+// With the settings' "Table" option off the deal is silent, and it still ends.
+TEST_F(FrameAnimaTest, TheTableOptionOffSilencesTheDeal) {
+    std::filesystem::create_directories(dir / "config/Zorvik");
+    std::ofstream(dir / "config/Zorvik/Zorvik.ini") << "[Setting]\nTable=0\n";
+    JoinTable()
+        .Send("172 cpu_w 5 alice 6 cpu_e 7 cpu_n 8")
+        .Send("170 12")
+        .Send(kFirstDeal)
+        .Await("121 1");
+    ASSERT_TRUE(server.Start());
+    ASSERT_TRUE(Start(kJoin));
+    ASSERT_TRUE(PumpToDeal());
+    ASSERT_TRUE(Tick([&] { return !frame()->DealAnimating(); }));
+    ASSERT_TRUE(PumpUntil([&] { return LinesStartingWith("121 1") == 1; }));
+    EXPECT_TRUE(TableSounds().empty());
+    EXPECT_TRUE(frame()->sound().sound_on);
 }
 
 // A viewer, a game master and tables without the controls' files each reach the deal's end.
