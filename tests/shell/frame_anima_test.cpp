@@ -284,7 +284,24 @@ TEST_P(FrameAnimaEndTest, TheDealEnds) {
     // Without its controls the deal ends at once, inside the deal's line.
     ASSERT_TRUE(
         PumpUntil([&] { return frame()->DealAnimating() || LinesStartingWith("121") == 1; }));
-    ASSERT_TRUE(Tick([&] { return !frame()->DealAnimating(); }));
+    // The spread hand at the bottom: a viewer's thirteen backs, nothing for a game master.
+    int spread_seen = 0;
+    ASSERT_TRUE(Tick([&] { return !frame()->DealAnimating(); },
+                     [&] {
+                         if (!frame()->DealAnimating() || SeatStage() != 16 || spread_seen) return;
+                         const DealCtrl& deal = *frame()->deal_ctrl();
+                         for (int j = 0; j < 13; ++j) {
+                             const AnimaImage& card = deal.Dealt(0, j);
+                             spread_seen += card.IsVisible();
+                             if (c.type == 1) {
+                                 EXPECT_EQ(card.GetPic(), frame()->pictures().pools[4].Get());
+                             }
+                         }
+                         if (spread_seen == 0) spread_seen = -1;
+                     }));
+    if (c.gone.empty()) {
+        EXPECT_EQ(spread_seen, c.type == 3 ? -1 : 13);
+    }
     ASSERT_TRUE(PumpUntil([&] { return LinesStartingWith("121") == 1; }));
     EXPECT_EQ(frame()->assign_seat_ctrl(), nullptr);
     EXPECT_EQ(frame()->deal_ctrl(), nullptr);
