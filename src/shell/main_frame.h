@@ -15,6 +15,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -55,6 +56,8 @@
 #include "dialogs/result_dlg.h"
 #include "dialogs/small_score_dlg.h"
 #include "dialogs/wait_dlg.h"
+#include "panels/assign_seat_ctrl.h"
+#include "panels/deal_ctrl.h"
 #include "panels/drop_cards_ctrl.h"
 #include "panels/other_cards_ctrl.h"
 #include "panels/other_info.h"
@@ -89,6 +92,7 @@ struct FrameOptions {
     std::function<void(int effect, int pos, int gender, int tone)> action_effect;
     // Told every system line the frame writes to the chat (text and colour), so that they
     // can be followed while no chat panel shows them.
+    // Told every chat line the frame writes (LogMessage), until the chat panel shows them.
     std::function<void(std::string_view line, std::uint32_t colour)> chat_line;
 };
 
@@ -752,6 +756,73 @@ class CMainFrame : public AppFrame, public SessionEventSink {
     std::array<bool, 4> m_PanelSlid{};
     bool m_bPanelsIntoView = false;
     // ---- end of panels ----
+    // ---- anima: the seat draw, the shuffle, the cut and the deal (table/deal_kinds.cpp,
+    // table/deal_animation.cpp), and the single table sounds (table/table_sounds.cpp) ----
+  public:
+    // What the seat draw and the deal keep between the server's lines and the steps.
+    struct DealTable {
+        std::map<std::string, int> m_IDToCutCard;  // the card each player drew
+        std::array<int, 4> m_SeatToCutCard{};      // the drawn card per seat
+        std::array<int, 4> m_CutCardsByPos{};      // the drawn cards by screen position
+        std::array<int, 4> m_CutCardsByPanel{};    // in the order of the panels, own first
+        int m_CutOneCard = 0;                      // the cut card
+        std::int16_t m_StartDealPos = 0;           // where dealing starts
+        // Where the draw's four cards start; nothing sets it, so the bottom.
+        std::int16_t m_FirstDrawPos = 0;
+        // The stages of the two steps and of the doubled hand's picture.
+        std::uint16_t m_nAssignSeatStage = 0;
+        std::uint16_t m_nDealStage = 0;
+        std::uint16_t m_nCutDoubleStage = 0;
+    };
+
+    int AnimaAssignSeat(std::uint32_t now, int command);
+    int AnimaDealCard(std::uint32_t now, int command);
+    int AnimaCutDouble(std::uint32_t now, int command);
+    void LoadAssignSeatCtrl(const char* script);
+    void LoadDealCtrl(const char* script);
+    void ReleaseAssignSeatCtrl();
+    void ReleaseDealCtrl();
+
+    const DealTable& deal_table() const { return m_Deal; }
+    // Null when not loaded.
+    const AssignSeatCtrl* assign_seat_ctrl() const { return m_pAssignSeatCtrl.Get(); }
+    const DealCtrl* deal_ctrl() const { return m_pDealCtrl.Get(); }
+    // The seat draw or the deal is running.
+    bool DealAnimating() const {
+        return m_Anima.IsQueued(&CMainFrame::AnimaAssignSeat) ||
+               m_Anima.IsQueued(&CMainFrame::AnimaDealCard);
+    }
+
+  private:
+    void OnCutDouble(const session::ProtocolLine& line);
+    // The stages the two steps share, from the shuffles to the end (`first` is the step's
+    // stage where the seat cards' hold ends); the step's answer. Only the deal alone
+    // (`deal_only`) gives a doubled hand its notice and picture.
+    int AnimaFromShuffle(std::uint16_t& stage, int first, std::uint32_t now, bool deal_only);
+    // Both controls loaded (the seat-draw one first: without it the deal one is not tried),
+    // moved out of the way of clicks and shown over the table.
+    bool LoadDealControls();
+    // The last stage's work: hands shown, controls released, the deal's end reported.
+    void FinishDealAnimation();
+    // The three other hands hidden, or shown face down.
+    void OtherHandsShown(bool shown);
+
+    // The panels that are not built yet: the turn marker's seat pictures, the turn timer's
+    // history and the big effect control. Empty until their part.
+    void TurnMarkerTakeSeatPictures();
+    void TurnTimerAddHistory(int card);
+    void BigEffectSetPicture(int type);
+    void BigEffectStart(std::uint32_t now);
+    bool BigEffectHoldOver(std::uint32_t now);
+    void BigEffectRaise(std::uint32_t now);
+    bool BigEffectFadeOut(std::uint32_t now);
+
+    DealTable m_Deal;
+    OwnedPtr<AssignSeatCtrl> m_pAssignSeatCtrl;
+    OwnedPtr<DealCtrl> m_pDealCtrl;
+    // The single table sounds' buffer: a new play replaces it.
+    OwnedPtr<platform::SoundBuffer> m_pSoundBuffer;
+    // ---- end of anima ----
 };
 
 }  // namespace shell

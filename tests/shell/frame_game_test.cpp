@@ -99,8 +99,13 @@ TEST_F(FrameGameTest, TheClientPlaysAWholeGameToItsEndWithoutABox) {
             if (HasFatalFailure()) return;
             continue;
         }
-        // Nothing to do: the automatic pass is the only timer a turn needs.
+        // Nothing to do: the automatic pass is the only timer a turn needs, and the deal's
+        // animation runs on the frame's tick.
         if (frame()->timers().IsRunning(shell::TIMER_ATOPASS)) backend.Advance(3500);
+        if (frame()->DealAnimating()) {
+            backend.Advance(40);
+            frame()->UpdateFrame(backend.Now());
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     ASSERT_TRUE(started);

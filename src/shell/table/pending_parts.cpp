@@ -11,10 +11,4 @@ void CMainFrame::DrawNameplate(int) {}
 
 void CMainFrame::RefreshPanelRecords() {}
 
-// The table sounds.
-
-void CMainFrame::PlaySoundFile(const char*, int) {}
-
-void CMainFrame::StopSoundFile() {}
-
 }  // namespace shell

@@ -54,6 +54,7 @@ const CMainFrame::KindRow CMainFrame::kKindRows[] = {
     {SC_USERRECORD,        &CMainFrame::OnUserRecord},
     {SC_USERRECORD_RE,     &CMainFrame::OnUserRecordRe},
     {SC_USERMEDAL,         &CMainFrame::OnUserMedal},
+    {SC_CUTDOUBLE,         &CMainFrame::OnCutDouble},
 };
 // clang-format on
 

@@ -1,0 +1,32 @@
+// The single sounds of the table (dealing, shuffling, cards turned): one buffer, which each
+// play replaces, so a new sound cuts the one before it off.
+#include "shell/main_frame.h"
+
+namespace shell {
+
+namespace {
+
+// The settings record's "Table" option (1 on): the table's own sounds.
+constexpr int kTableOption = 1;
+
+}  // namespace
+
+void CMainFrame::PlaySoundFile(const char* path, int pos) {
+    if (path == nullptr || !m_Sound.sound_on || m_Sound.m_pSound.IsNull()) return;
+    if (m_Settings.options[kTableOption] != 1) return;
+    m_pSoundBuffer.Reset(new platform::SoundBuffer);
+    // A file that does not load plays nothing and says nothing.
+    if (!m_pSoundBuffer->Load(*m_Sound.m_pSound, path, 1)) return;
+    // The table's own sounds sit in the middle; a position's place is for the callers that
+    // name one.
+    const bool placed = pos >= 0 && pos < 4;
+    m_pSoundBuffer->Play(platform::SoundBuffer::kPlayOnce, placed ? m_Sound.pan[pos] : 0,
+                         placed ? m_Sound.volume[pos] : 0);
+}
+
+void CMainFrame::StopSoundFile() {
+    if (!m_Sound.sound_on || m_pSoundBuffer.IsNull()) return;
+    m_pSoundBuffer->Stop();
+}
+
+}  // namespace shell
