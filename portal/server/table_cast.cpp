@@ -2,6 +2,7 @@
 // join one by one, are approved by a private table's chief (or turned away) and continue
 // after a game by themselves, and the computer players in the seats left.
 #include <algorithm>
+#include <iterator>
 
 #include "game_steps.h"
 #include "server_line.h"
@@ -30,70 +31,27 @@ struct Profile {
     std::vector<int> medals;
 };
 
+// clang-format off
 const Profile kComputers[] = {
-    {"cpu_east",
-     "電腦小東",
-     6,
-     0,
-     9001,
-     250000,
-     120,
-     60,
-     58,
-     2,
-     "1211213121",
-     "電腦",
-     {102, 105, 110}},
+    {"cpu_east", "電腦小東", 6, 0, 9001, 250000, 120, 60, 58, 2, "1211213121", "電腦", {102, 105, 110}},
     {"cpu_north", "電腦小北", 3, 0, 9002, 80000, 40, 14, 18, 8, "2242121422", "電腦", {106}},
-    {"cpu_west",
-     "電腦小西",
-     13,
-     0,
-     9003,
-     150000,
-     75,
-     35,
-     39,
-     1,
-     "3121122112",
-     "電腦",
-     {101, 109, 112}},
+    {"cpu_west", "電腦小西", 13, 0, 9003, 150000, 75, 35, 39, 1, "3121122112", "電腦", {101, 109, 112}},
+    // Only a watched table without guests seats a fourth.
+    {"cpu_south", "電腦小南", 10, 0, 9004, 120000, 66, 31, 33, 2, "1221131212", "電腦", {104, 111}},
 };
 
 // Guests: 1002 has an avatar list, 1003 and 1004 faces of their own in the stand-in
 // resource libraries.
 const Profile kGuests[] = {
-    {"guest_lin",
-     "林小華",
-     7,
-     23,
-     1003,
-     182000,
-     64,
-     30,
-     31,
-     3,
-     "1212311212",
-     "老手",
-     {101, 104, 110}},
+    {"guest_lin", "林小華", 7, 23, 1003, 182000, 64, 30, 31, 3, "1212311212", "老手", {101, 104, 110}},
     {"guest_chen", "陳大明", 2, 15, 1004, 96000, 33, 15, 17, 1, "2121122121", "新手", {102}},
-    {"guest_wang",
-     "王美玲",
-     9,
-     41,
-     1002,
-     310000,
-     150,
-     80,
-     66,
-     4,
-     "1111211312",
-     "高手",
-     {103, 105, 108, 111}},
+    {"guest_wang", "王美玲", 9, 41, 1002, 310000, 150, 80, 66, 4, "1111211312", "高手", {103, 105, 108, 111}},
     {"guest_chang", "張志強", 4, 8, 9101, 45000, 22, 9, 12, 1, "2214121", "新手", {106}},
     {"guest_li", "李雅婷", 14, 36, 9102, 128000, 58, 29, 27, 2, "1231121212", "老手", {107, 112}},
     {"guest_wu", "吳建宏", 11, 19, 9103, 205000, 91, 47, 42, 2, "1121212113", "高手", {101, 109}},
 };
+// clang-format on
+static_assert(std::size(kComputers) == kSeats, "a computer player for every seat");
 
 void Fill(Player& p, const Profile& profile, PlayerKind kind, int tone) {
     p = {};

@@ -284,4 +284,39 @@ TEST_F(TableCastTest, AWatcherSeesBacksItsLinesDoNotCountAndALaterOneGetsTheRunn
     EXPECT_TRUE(leave);
 }
 
+TEST_F(TableCastTest, AWatchedTableOfComputersIsChairedByOneAndPlaysGameAfterGame) {
+    TableOptions options = CastOptions(0);
+    options.cast.viewer = true;
+    options.timing.guest_pause = 1000;
+    StartServer(options);
+    advance_per_round = 500;
+    TestClient client;
+    JoinAndLogin(client, "watcher");
+    // Two games: the second starts by itself after the first's result, without the
+    // guests' SC_ALLCONTINUE, and nothing the watcher sends counts.
+    int starts = 0;
+    const auto second = WaitFor(
+        client,
+        [&](const std::string& line) {
+            EXPECT_EQ(LineShapeError(line), "") << line;
+            if (KindOf(line) == session::SC_DEALCARD) client.Send("121 0");
+            if (KindOf(line) == session::SC_MONEY) client.Send("128");
+            if (KindOf(line) == session::SC_ENDGAME) client.Send("129");
+            return KindOf(line) == session::SC_STARTGAME && ++starts == 2;
+        },
+        400000);
+    ASSERT_TRUE(second);
+    const std::vector<int> kinds = KindsOf(client.received);
+    EXPECT_EQ(std::count(kinds.begin(), kinds.end(), session::SC_ALLCONTINUE), 0);
+    EXPECT_EQ(std::count(kinds.begin(), kinds.end(), session::SC_MONEY), 5);
+    EXPECT_EQ(std::count(kinds.begin(), kinds.end(), session::SC_RESTART), 0);
+    ASSERT_GE(client.received.size(), 5u);
+    EXPECT_EQ(client.received[1], "155 1 0");
+    EXPECT_EQ(client.received[4], "156 cpu_east");
+    EXPECT_EQ(client.received[5].rfind("150 0 1 4 watcher watcher cpu_east ", 0), 0u)
+        << client.received[5];
+    EXPECT_NE(LogText().find("ignored (a watcher's line does not count): 129\n"),
+              std::string::npos);
+}
+
 }  // namespace
