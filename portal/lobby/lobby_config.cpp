@@ -26,7 +26,7 @@ std::string* Field(LobbyConfig& c, std::string_view key) {
         {"rogues", &LobbyConfig::rogues},     {"parameter", &LobbyConfig::parameter},
         {"roompos", &LobbyConfig::room_pos},  {"room", &LobbyConfig::room},
         {"user", &LobbyConfig::user},         {"nick", &LobbyConfig::nick},
-        {"server", &LobbyConfig::server},
+        {"server", &LobbyConfig::server},     {"serverconfig", &LobbyConfig::server_config},
     };
     for (const Entry& e : kFields)
         if (key == e.key) return &(c.*e.field);

@@ -21,6 +21,9 @@ struct LobbyConfig {
     std::string nick;  // the nickname
     // "HOST:PORT" of a game server; empty: the lobby starts the local one.
     std::string server;
+    // The local game server's config file (its --config), relative to the settings'
+    // folder; empty: the server's own defaults.
+    std::string server_config;
 };
 
 struct ConfigError {
@@ -30,7 +33,8 @@ struct ConfigError {
 
 // Reads the lines "key = value" (blanks around the "=" and at the ends are dropped; "#"
 // or ";" at the start makes a comment; blank lines are skipped). Keys: identity, buddies,
-// rogues, parameter, roompos, emotion1 .. emotion14, room, user, nick, server. Every text
+// rogues, parameter, roompos, emotion1 .. emotion14, room, user, nick, server,
+// serverconfig. Every text
 // is turned into Big5. False, with the error, for an unreadable file, a line without "=",
 // an unknown key or a text that Big5 cannot hold.
 bool ParseLobbyConfig(std::string_view utf8_text, LobbyConfig& out, ConfigError& error);

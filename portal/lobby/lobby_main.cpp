@@ -2,7 +2,8 @@
 // local game server when no server is named, starts the client in the game folder with
 // its command line and environment, and ends (stopping the server) when the client ends.
 //
-//   zorvik_lobby [--join | --match | --create] [--config FILE] [--log FILE]
+//   zorvik_lobby [--join | --match | --create] [--config FILE] [--log FILE] [-- SERVER FLAGS]
+// The flags after "--" go to the local game server after its config file.
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -23,6 +24,7 @@
 #include "lobby_service.h"
 #include "platform/instance_lock.h"
 #include "platform/lobby_link.h"
+#include "server_args.h"
 #include "spawn.h"
 
 namespace {
@@ -90,7 +92,8 @@ struct LocalServer {
 };
 
 // Starts zorvik_server beside the lobby on any free port and waits for its port.
-LocalServer StartLocalServer(const std::string& portal, Log& log) {
+LocalServer StartLocalServer(const std::string& portal, const std::string& config,
+                             const std::vector<std::string>& options, Log& log) {
     LocalServer s;
     const std::string program = portal + "/zorvik_server";
     if (!IsExecutable(program)) {
@@ -105,9 +108,13 @@ LocalServer StartLocalServer(const std::string& portal, Log& log) {
     }
     s.temp_folder = pattern;
     const std::string port_file = s.temp_folder + "/port";
-    s.pid =
-        Spawn({program, "--port", "0", "--port-file", port_file, "--log", portal + "/server.log"},
-              "", {});
+    if (!config.empty()) log.Line("game server config " + config);
+    s.pid = Spawn(lobby::ServerArguments({.program = program,
+                                          .port_file = port_file,
+                                          .log = portal + "/server.log",
+                                          .config = config,
+                                          .options = options}),
+                  "", {});
     if (s.pid < 0) {
         log.Line("cannot start " + program);
         return s;
@@ -133,7 +140,9 @@ LocalServer StartLocalServer(const std::string& portal, Log& log) {
 
 void Usage() {
     std::fprintf(
-        stderr, "usage: zorvik_lobby [--join | --match | --create] [--config FILE] [--log FILE]\n");
+        stderr,
+        "usage: zorvik_lobby [--join | --match | --create] [--config FILE] [--log FILE] [-- "
+        "SERVER FLAGS]\n");
 }
 
 }  // namespace
@@ -143,8 +152,13 @@ int main(int argc, char** argv) {
     std::string start = "-join";
     std::string config_path = portal + "/lobby.ini";
     std::string log_path = portal + "/lobby.log";
+    std::vector<std::string> server_options;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
+        if (a == "--") {
+            server_options.assign(argv + i + 1, argv + argc);
+            break;
+        }
         if (a == "--join" || a == "--match" || a == "--create") {
             start = a.substr(1);
         } else if ((a == "--config" || a == "--log") && i + 1 < argc) {
@@ -192,8 +206,11 @@ int main(int argc, char** argv) {
 
     LocalServer local;
     std::string address = config.server;
-    if (address.empty()) {
-        local = StartLocalServer(portal, log);
+    if (!address.empty() && !server_options.empty()) {
+        log.Line("a game server is named; the server flags are not used");
+    } else if (address.empty()) {
+        local = StartLocalServer(portal, lobby::ResolveBeside(config_path, config.server_config),
+                                 server_options, log);
         address = local.address;
     }
 

@@ -118,6 +118,11 @@ bool ParseServerArgs(const std::vector<std::string>& args, ServerConfig& config,
         {"--move-grace", 0, kMaxMs, [&](long long v) { t.move_grace = v; }},
         {"--pause-length", 0, kMaxMs, [&](long long v) { t.pause_length = v; }},
         {"--effect-delay", 0, kMaxMs, [&](long long v) { t.effect_delay = v; }},
+        {"--guest-delay", 0, kMaxMs, [&](long long v) { t.guest_delay = v; }},
+        {"--accept-delay", 0, kMaxMs, [&](long long v) { t.accept_delay = v; }},
+        {"--guest-pause", 0, kMaxMs, [&](long long v) { t.guest_pause = v; }},
+        {"--guests", 0, kMaxGuests,
+         [&](long long v) { config.options.cast.guests = static_cast<int>(v); }},
         {"--result-kind", 0, 2,
          [&](long long v) { config.options.result_kind = static_cast<int>(v); }},
         {"--face", 1, 18, [&](long long v) { person.face = static_cast<int>(v); }},
@@ -148,6 +153,18 @@ bool ParseServerArgs(const std::vector<std::string>& args, ServerConfig& config,
         const std::string& flag = all[i];
         if (flag == "--once") {
             config.once = true;
+            continue;
+        }
+        if (flag == "--private") {
+            s.game_type = 1;
+            continue;
+        }
+        if (flag == "--guest-chief") {
+            config.options.cast.guest_chief = true;
+            continue;
+        }
+        if (flag == "--viewer") {
+            config.options.cast.viewer = true;
             continue;
         }
         if (i + 1 >= all.size()) {
@@ -225,6 +242,10 @@ bool ParseServerArgs(const std::vector<std::string>& args, ServerConfig& config,
             error = "unknown flag " + flag;
             return false;
         }
+    }
+    if (config.options.cast.guest_chief && config.options.cast.guests == 0) {
+        error = "--guest-chief: the chief is the first guest; give --guests 1..3";
+        return false;
     }
     return true;
 }

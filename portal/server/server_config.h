@@ -14,6 +14,13 @@
 //   --rules DIGITS      nine 0/1 digits, house rules 0..8 (rule 2: a hand whose cut card
 //                       has the face value of the previous hand's cut is doubled)
 //   --result-kind N     the game result: 0 with money, 1 plain, 2 without scores
+//   --private           a private table (game type 1): its chief approves who sits down
+// Who is at the table:
+//   --guests 0..3       seated players the server plays, joining one by one after the
+//                       opening (the rest of the seats are computer players)
+//   --guest-chief       the first guest is the table's chief (it approves the person)
+//   --viewer            the person watches a table that plays itself (the first guest,
+//                       or without guests the first computer player, is its chief)
 // The person's record (SC_USERBASIC, SC_USERMEDAL, SC_USERRECORD):
 //   --face 1..18 --clothing 0..99 --kvxnum N (portal number: avatar and own face)
 //   --medals ID,ID,..|none --money N --title WORD --last-ten DIGITS (oldest first)
@@ -22,6 +29,9 @@
 //   --start-delay --bot-delay --deal-timeout --score-timeout --options-wait
 //   --move-timeout (default: the table's seconds per move plus --move-grace)
 //   --move-grace --pause-length --effect-delay
+//   --guest-delay (between guests joining or continuing) --accept-delay (a guest chief's
+//   approval) --guest-pause (the server-played seats' end of a deal, score or result
+//   when no person sits)
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -17,26 +17,11 @@ using session::ProtocolLine;
 namespace {
 
 constexpr int kMiracleCount = 27;
+// Seat states of SC_LISTSEAT.
+constexpr int kSeatAuto = 1;
+constexpr int kSeatPaused = 666;
 // A server line stays well inside the session library's receive buffer.
 constexpr std::size_t kMaxServerLine = 1000;
-
-// The computer players and their records: one has left many games early, which earns it
-// the client's mark 9999.
-struct ComputerSeat {
-    const char* uid;
-    const char* name;
-    int face;
-    int kvxnum;
-    int money;
-    int games, wins, losses, left_early;
-    const char* last_ten;
-    std::vector<int> medals;
-};
-const ComputerSeat kComputers[] = {
-    {"cpu_east", "電腦小東", 6, 9001, 250000, 120, 60, 58, 2, "1211213121", {102, 105, 110}},
-    {"cpu_north", "電腦小北", 3, 9002, 80000, 40, 14, 18, 8, "2242121422", {106}},
-    {"cpu_west", "電腦小西", 13, 9003, 150000, 75, 35, 39, 1, "3121122112", {101, 109, 112}},
-};
 
 // The free text of a client line from field `field` to the end: the fields before it are
 // split at runs of blanks, and the one blank after the last of them ends it.
@@ -59,118 +44,113 @@ constexpr unsigned Bit(Phase phase) {
 constexpr unsigned kJoined = Bit(Phase::kOptions) | Bit(Phase::kStarting) | Bit(Phase::kDealing) |
                              Bit(Phase::kPlaying) | Bit(Phase::kScoring) | Bit(Phase::kOver);
 
+// Who may send a kind: any person who has logged in, or only the seated person (moves,
+// the chief's approvals); a watcher's line of a seated-only kind is logged and ignored.
+enum Senders : bool { kAnyone = false, kSeated = true };
+
 struct Table::Handler {
     int kind;
     int min_fields;  // fields after the kind
     unsigned phases;
+    Senders senders;
     void (Table::*handle)(const ProtocolLine&, const std::string&);
 };
 
 const Table::Handler Table::kHandlers[] = {
-    {session::CS_LOGINPLAYER, 1, Bit(Phase::kLogin), &Table::OnLogin},
-    {session::CS_NOTE, 10, Bit(Phase::kOptions), &Table::OnNote},
-    {session::CS_RULEOPTION, 10, Bit(Phase::kOptions), &Table::OnRuleOption},
-    {session::CS_GAMESTART, 0, Bit(Phase::kStarting), &Table::OnGameStart},
-    {session::CS_USERRECORD, 1, kJoined, &Table::OnUserRecord},
-    {session::CS_USERRECORD_RE, 1, kJoined, &Table::OnUserRecordRe},
-    {session::CS_USERMEDAL, 1, kJoined, &Table::OnUserMedal},
-    {session::CS_CHAT, 1, kJoined, &Table::OnChat},
-    {session::CS_DEALCARDOVER, 1, Bit(Phase::kDealing), &Table::OnDealCardOver},
-    {session::CS_PASS, 2, Bit(Phase::kPlaying), &Table::OnPass},
-    {session::CS_DROPCARD, 3, Bit(Phase::kPlaying), &Table::OnDropCard},
-    {session::CS_SCOREOVER, 0, Bit(Phase::kScoring), &Table::OnScoreOver},
-    {session::CS_READYRESTART, 0, Bit(Phase::kOver), &Table::OnReadyRestart},
-    {session::CS_AUTO, 0, kJoined, &Table::OnAuto},
-    {session::CS_PAUSE, 0, kJoined, &Table::OnPause},
-    {session::CS_PHRASE, 5, kJoined, &Table::OnPhrase},
-    {session::CS_TONE, 1, kJoined, &Table::OnTone},
-    {session::CS_KEEPALIVE, 0, kJoined | Bit(Phase::kLogin), &Table::OnKeepAlive},
-    {session::CS_MIRACLE, 2, kJoined, &Table::OnMiracle},
-    {session::CS_EFFECTDELAY, 1, kJoined, &Table::OnEffectDelay},
-    {session::CS_PHRASE_CONTINUE, 3, kJoined, &Table::OnPhraseVoice},
-    {session::CS_PHRASE_EXCHANGE, 3, kJoined, &Table::OnPhraseVoice},
-    {session::CS_EMOTION, 2, kJoined, &Table::OnEmotion},
-    {session::CS_ACKNOWLEDGE, 1, kJoined, &Table::OnLogOnly},
-    {session::CS_CLOSECONNECT, 0, kJoined, &Table::OnLogOnly},
+    {session::CS_LOGINPLAYER, 1, Bit(Phase::kLogin) | kJoined, kAnyone, &Table::OnLogin},
+    {session::CS_NOTE, 10, Bit(Phase::kOptions), kAnyone, &Table::OnNote},
+    {session::CS_RULEOPTION, 10, Bit(Phase::kOptions), kAnyone, &Table::OnRuleOption},
+    {session::CS_GAMESTART, 0, Bit(Phase::kStarting), kSeated, &Table::OnGameStart},
+    {session::CS_USERRECORD, 1, kJoined, kAnyone, &Table::OnUserRecord},
+    {session::CS_USERRECORD_RE, 1, kJoined, kAnyone, &Table::OnUserRecordRe},
+    {session::CS_USERMEDAL, 1, kJoined, kAnyone, &Table::OnUserMedal},
+    {session::CS_CHAT, 1, kJoined, kAnyone, &Table::OnChat},
+    {session::CS_DEALCARDOVER, 1, Bit(Phase::kDealing), kSeated, &Table::OnDealCardOver},
+    {session::CS_PASS, 2, Bit(Phase::kPlaying), kSeated, &Table::OnPass},
+    {session::CS_DROPCARD, 3, Bit(Phase::kPlaying), kSeated, &Table::OnDropCard},
+    {session::CS_SCOREOVER, 0, Bit(Phase::kScoring), kSeated, &Table::OnScoreOver},
+    {session::CS_READYRESTART, 0, Bit(Phase::kOver), kSeated, &Table::OnReadyRestart},
+    {session::CS_AUTO, 0, kJoined, kSeated, &Table::OnAuto},
+    {session::CS_PAUSE, 0, kJoined, kSeated, &Table::OnPause},
+    {session::CS_PHRASE, 5, kJoined, kAnyone, &Table::OnPhrase},
+    {session::CS_TONE, 1, kJoined, kAnyone, &Table::OnTone},
+    {session::CS_KEEPALIVE, 0, kJoined | Bit(Phase::kLogin), kAnyone, &Table::OnKeepAlive},
+    {session::CS_MIRACLE, 2, kJoined, kAnyone, &Table::OnMiracle},
+    {session::CS_EFFECTDELAY, 1, kJoined, kSeated, &Table::OnEffectDelay},
+    {session::CS_PHRASE_CONTINUE, 3, kJoined, kAnyone, &Table::OnPhraseVoice},
+    {session::CS_PHRASE_EXCHANGE, 3, kJoined, kAnyone, &Table::OnPhraseVoice},
+    {session::CS_EMOTION, 2, kJoined, kAnyone, &Table::OnEmotion},
+    {session::CS_ACKNOWLEDGE, 1, kJoined, kAnyone, &Table::OnLogOnly},
+    {session::CS_CLOSECONNECT, 0, kJoined, kAnyone, &Table::OnLogOnly},
+    {session::CS_ACCEPT, 1, Bit(Phase::kStarting) | Bit(Phase::kOver), kSeated, &Table::OnApprove},
+    {session::CS_REJECT, 1, Bit(Phase::kStarting) | Bit(Phase::kOver), kSeated, &Table::OnTurnAway},
+    {session::CS_KICKOUT, 1, Bit(Phase::kStarting) | Bit(Phase::kOver), kSeated,
+     &Table::OnTurnAway},
 };
 
 Table::Table(const TableOptions& defaults, uint32_t seed, const ServerClock& clock,
              TableOutput& out)
     : m_Defaults(defaults), m_Options(defaults), m_Random(seed), m_Clock(clock), m_Out(out) {
-    ResetPlayers();
-}
-
-void Table::ResetPlayers() {
-    m_Players = {};
-    for (int i = 0; i < 3; ++i) {
-        const ComputerSeat& c = kComputers[i];
-        Player& bot = m_Players[i + 1];
-        bot.uid = c.uid;
-        bot.name = c.name;
-        bot.tone = i % 4;
-        session::ZorvikDB::Basic& basic = bot.record.BasicRecord;
-        basic = {.uid = c.uid, .nickname = c.name, .kvxnum = c.kvxnum, .face = c.face};
-        session::ZorvikDB::Game& game = bot.record.Record;
-        game.money = c.money;
-        game.games = c.games;
-        game.win = c.wins;
-        game.lose = c.losses;
-        game.disconnect = c.left_early;
-        game.winlose_10 = c.last_ten;
-        game.title = "電腦";
-        bot.medals = c.medals;
-    }
-    m_SeatToPlayer = {0, 1, 2, 3};
+    SeatCast();
 }
 
 int Table::Admit(int conn, const std::string& uid, bool create) {
     const int busy = create ? REFUSE_CREATE_FAILED : REFUSE_TABLE_FULL;
-    if (m_Phase != Phase::kEmpty) return busy;
-    for (const ComputerSeat& computer : kComputers) {
-        if (uid == computer.uid) return create ? REFUSE_CREATE_FAILED : REFUSE_NO_MORE_JOIN;
+    if (m_Phase == Phase::kEmpty) {
+        m_Options = m_Defaults;
+        SeatCast();
+        if (FindPlayer(uid) != nullptr) return create ? REFUSE_CREATE_FAILED : REFUSE_NO_MORE_JOIN;
+        if (m_Options.cast.viewer) {
+            MakePerson(m_Viewers.emplace_back(), conn, uid);
+        } else {
+            MakePerson(m_Players[0], conn, uid);
+        }
+        m_Creator = create;
+        m_NoteReceived = false;
+        m_Phase = Phase::kLogin;
+        m_Deadline = -1;
+        return 0;
     }
-    m_Options = m_Defaults;
-    ResetPlayers();
-    Player& person = m_Players[0];
-    person.uid = uid;
-    person.name = uid;
-    person.bot = false;
-    person.conn = conn;
-    const PersonProfile& profile = m_Options.person;
-    person.record.BasicRecord = {.uid = uid,
-                                 .nickname = uid,
-                                 .kvxnum = profile.kvxnum,
-                                 .face = profile.face,
-                                 .clothe = profile.clothing};
-    session::ZorvikDB::Game& game = person.record.Record;
-    game.money = profile.money;
-    game.games = profile.games;
-    game.win = profile.wins;
-    game.lose = profile.losses;
-    game.disconnect = profile.left_early;
-    game.winlose_10 = profile.last_ten;
-    game.title = profile.title;
-    person.medals = profile.medals;
-    std::sort(person.medals.begin(), person.medals.end());
-    m_Creator = create;
-    m_NoteReceived = false;
-    m_Phase = Phase::kLogin;
-    m_Deadline = -1;
+    // More watchers come to a table that plays itself, once it is open.
+    if (!m_Options.cast.viewer || create || m_Phase == Phase::kLogin || m_Phase == Phase::kOptions)
+        return busy;
+    if (FindPlayer(uid) != nullptr) return REFUSE_NO_MORE_JOIN;
+    MakePerson(m_Viewers.emplace_back(), conn, uid);
     return 0;
 }
 
 void Table::Leave(int conn) {
-    if (m_Phase == Phase::kEmpty || m_Players[0].conn != conn) return;
-    m_Out.Note("the person left; the table is empty again");
-    m_Phase = Phase::kEmpty;
-    m_Deadline = -1;
-    m_Paused = false;
-    ResetPlayers();
+    if (m_Phase == Phase::kEmpty) return;
+    if (PersonSeated() && m_Players[0].conn == conn) {
+        m_Out.Note("the person left; the table is empty again");
+        m_Phase = Phase::kEmpty;
+        m_Deadline = -1;
+        m_Paused = false;
+        SeatCast();
+        return;
+    }
+    const auto viewer = std::find_if(m_Viewers.begin(), m_Viewers.end(),
+                                     [&](const Player& p) { return p.conn == conn; });
+    if (viewer == m_Viewers.end()) return;
+    const std::string uid = viewer->uid;
+    const bool announced = viewer->logged_in;
+    m_Viewers.erase(viewer);
+    // A watcher who leaves before the table opened leaves it empty; later the table goes on.
+    if (m_Phase == Phase::kLogin || m_Phase == Phase::kOptions) {
+        m_Out.Note("the watcher left before the table opened; the table is empty again");
+        m_Phase = Phase::kEmpty;
+        m_Deadline = -1;
+        SeatCast();
+        return;
+    }
+    m_Out.Note("the watcher " + uid + " left");
+    if (announced) SendAll(ServerLine(session::SC_PLAYERLEAVE).Field(uid).str());
 }
 
 void Table::OnLine(int conn, const std::string& raw) {
-    if (m_Phase == Phase::kEmpty || m_Players[0].conn != conn) {
-        Refuse("not from the seated person", raw);
+    Player* sender = m_Phase == Phase::kEmpty ? nullptr : PersonAt(conn);
+    if (sender == nullptr) {
+        Refuse("not from a person at the table", raw);
         return;
     }
     ProtocolLine line;
@@ -180,12 +160,20 @@ void Table::OnLine(int conn, const std::string& raw) {
     }
     for (const Handler& handler : kHandlers) {
         if (handler.kind != line.Kind()) continue;
-        if ((handler.phases & Bit(m_Phase)) == 0) {
+        const bool login =
+            handler.kind == session::CS_LOGINPLAYER || handler.kind == session::CS_KEEPALIVE;
+        if (!sender->logged_in && !login) {
+            Refuse("before the login", raw);
+        } else if (handler.senders == kSeated && sender != &m_Players[0]) {
+            Refuse("a watcher's line does not count", raw);
+        } else if ((handler.phases & Bit(m_Phase)) == 0) {
             Refuse("not now", raw);
         } else if (line.Count() < handler.min_fields) {
             Refuse("fields missing", raw);
         } else {
+            m_Sender = sender;
             (this->*handler.handle)(line, raw);
+            m_Sender = nullptr;
         }
         return;
     }
@@ -196,24 +184,43 @@ void Table::Refuse(const std::string& why, const std::string& raw) {
     m_Out.Note("ignored (" + why + "): " + raw);
 }
 
+void Table::SendTo(const Player& to, const std::string& line) {
+    if (to.kind == PlayerKind::kPerson && to.conn >= 0 && to.logged_in) m_Out.SendTo(to.conn, line);
+}
+
 void Table::SendAll(const std::string& line) {
-    for (const Player& player : m_Players) {
-        if (!player.bot && player.conn >= 0) m_Out.SendTo(player.conn, line);
-    }
+    SendPerson(line);
+    SendViewers(line);
 }
 
 void Table::SendPerson(const std::string& line) {
-    if (m_Players[0].conn >= 0) m_Out.SendTo(m_Players[0].conn, line);
+    SendTo(m_Players[0], line);
+}
+
+void Table::SendViewers(const std::string& line) {
+    for (const Player& viewer : m_Viewers) SendTo(viewer, line);
+}
+
+Player* Table::PersonAt(int conn) {
+    if (PersonSeated() && m_Players[0].conn == conn) return &m_Players[0];
+    for (Player& viewer : m_Viewers) {
+        if (viewer.conn == conn) return &viewer;
+    }
+    return nullptr;
 }
 
 Player* Table::FindPlayer(const std::string& uid) {
     for (Player& player : m_Players) {
-        if (player.uid == uid) return &player;
+        if (player.present && player.uid == uid) return &player;
+    }
+    for (Player& viewer : m_Viewers) {
+        if (viewer.uid == uid) return &viewer;
     }
     return nullptr;
 }
 
 int Table::PersonSeat() const {
+    if (!PersonSeated()) return -1;
     for (int seat = 0; seat < kSeats; ++seat) {
         if (m_SeatToPlayer[seat] == 0) return seat;
     }
@@ -221,7 +228,7 @@ int Table::PersonSeat() const {
 }
 
 bool Table::PlaysItself(int seat) const {
-    return m_Players[m_SeatToPlayer[seat]].bot || m_AutoPlay[seat];
+    return m_Players[m_SeatToPlayer[seat]].ServerPlays() || m_AutoPlay[seat];
 }
 
 session::PlayContext Table::ContextOf(int seat) const {
@@ -251,7 +258,15 @@ std::string UserMedalLine(const Player& p) {
 
 }  // namespace
 
-void Table::OnLogin(const ProtocolLine&, const std::string&) {
+void Table::OnLogin(const ProtocolLine&, const std::string& raw) {
+    if (m_Sender->logged_in) return Refuse("logged in already", raw);
+    m_Sender->logged_in = true;
+    if (m_Phase != Phase::kLogin) {
+        // A watcher who comes to the open table: its opening, and the others hear of it.
+        SendOpeningTo(*m_Sender);
+        Announce(*m_Sender, ROLE_VIEWER, m_Sender->conn);
+        return;
+    }
     if (m_Creator) {
         m_Phase = Phase::kOptions;
         m_Deadline = Now() + m_Options.timing.options_wait;
@@ -306,9 +321,33 @@ void Table::OnRuleOption(const ProtocolLine& line, const std::string& raw) {
 }
 
 void Table::SendOpening() {
+    for (Player* person : {&m_Players[0], m_Viewers.empty() ? nullptr : &m_Viewers[0]}) {
+        if (person != nullptr && person->kind == PlayerKind::kPerson) SendOpeningTo(*person);
+    }
+    m_Phase = Phase::kStarting;
+    m_Deadline = -1;
+    // The guests who are not there yet join one by one; a guest chief lets the person sit.
+    for (const Player& p : m_Players) {
+        if (p.IsGuest() && !p.present) {
+            m_GuestJoinAt = Now() + m_Options.timing.guest_delay;
+            break;
+        }
+    }
+    if (m_Options.settings.game_type == 1 && PersonSeated() && !ClientIsChief()) {
+        m_Players[0].approved = false;
+        m_AcceptAt = Now() + m_Options.timing.accept_delay;
+    }
+    CheckReady();
+}
+
+// Player type first; settings and rules before the chief; the chief before the list (which
+// holds the receiver); each listed player's basic record, medals and record; and at a
+// running game the seats and the round so far.
+void Table::SendOpeningTo(const Player& to) {
     const TableSettings& s = m_Options.settings;
-    SendPerson(ServerLine(session::SC_PLAYERTYPE).Int(0).Int(0).str());
-    SendPerson(ServerLine(session::SC_SERVERINFO)
+    const bool viewer = &to != &m_Players[0];
+    SendTo(to, ServerLine(session::SC_PLAYERTYPE).Int(viewer ? 1 : 0).Int(0).str());
+    SendTo(to, ServerLine(session::SC_SERVERINFO)
                    .Int(s.game_type)
                    .Int(s.stake)
                    .Int(s.rounds)
@@ -324,28 +363,85 @@ void Table::SendOpening() {
                    .str());
     ServerLine rules(session::SC_RULEOPTIONINFO);
     for (int rule : m_Options.rules) rules.Int(rule);
-    SendPerson(rules.str());
-    SendPerson(ServerLine(session::SC_CHIEF).Field(m_Players[0].uid).str());
-    ServerLine list(session::SC_PLAYERLIST);
-    list.Int(1).Int(0).Int(kSeats - 1);
-    for (const Player& p : m_Players) list.Field(p.uid).Field(p.name);
-    SendPerson(list.str());
-    for (const Player& p : m_Players) {
-        SendPerson(UserBasicLine(p));
-        SendPerson(UserMedalLine(p));
-        SendPerson(UserRecordLine(session::SC_USERRECORD, p));
+    SendTo(to, rules.str());
+    SendTo(to, ServerLine(session::SC_CHIEF).Field(m_Players[m_Chief].uid).str());
+    const std::vector<const Player*> listed = Listed();
+    std::array<int, 3> counts{};
+    for (const Player* p : listed) {
+        const int role = p->kind == PlayerKind::kComputer     ? ROLE_COMPUTER
+                         : p == &m_Players[0] || p->IsGuest() ? ROLE_SEATED
+                                                              : ROLE_VIEWER;
+        ++counts[role];
     }
-    m_Phase = Phase::kStarting;
-    m_Deadline = Now() + m_Options.timing.start_delay;
+    ServerLine list(session::SC_PLAYERLIST);
+    list.Int(counts[ROLE_SEATED]).Int(counts[ROLE_VIEWER]).Int(counts[ROLE_COMPUTER]);
+    for (const Player* p : listed) list.Field(p->uid).Field(p->name);
+    SendTo(to, list.str());
+    for (const Player* p : listed) {
+        SendTo(to, UserBasicLine(*p));
+        SendTo(to, UserMedalLine(*p));
+        SendTo(to, UserRecordLine(session::SC_USERRECORD, *p));
+    }
+    SendRunningGame(to);
 }
 
-void Table::OnGameStart(const ProtocolLine&, const std::string&) {
+// The roster as SC_PLAYERLIST gives it: the seated players (persons and guests who are
+// there), the watchers who have logged in, then the computer players.
+std::vector<const Player*> Table::Listed() const {
+    std::vector<const Player*> listed;
+    for (const Player& p : m_Players) {
+        if (p.kind != PlayerKind::kComputer && p.present) listed.push_back(&p);
+    }
+    for (const Player& p : m_Viewers) {
+        if (p.logged_in) listed.push_back(&p);
+    }
+    for (const Player& p : m_Players) {
+        if (p.kind == PlayerKind::kComputer) listed.push_back(&p);
+    }
+    return listed;
+}
+
+// A newcomer's join line and records, to every person but the newcomer.
+void Table::Announce(const Player& p, int role, int except_conn) {
+    const std::vector<std::string> lines = {
+        ServerLine(session::SC_PLAYERJOIN).Field(p.uid).Field(p.name).Int(role).str(),
+        UserBasicLine(p), UserMedalLine(p), UserRecordLine(session::SC_USERRECORD, p)};
+    auto send = [&](const Player& person) {
+        if (person.conn == except_conn) return;
+        for (const std::string& line : lines) SendTo(person, line);
+    };
+    send(m_Players[0]);
+    for (const Player& viewer : m_Viewers) send(viewer);
+}
+
+// A watcher who comes while a game runs: the seats with their marks, then the round.
+void Table::SendRunningGame(const Player& to) {
+    if (m_Phase != Phase::kDealing && m_Phase != Phase::kPlaying && m_Phase != Phase::kScoring)
+        return;
+    ServerLine seats(session::SC_LISTSEAT);
+    seats.Int(1);
+    for (int seat = 0; seat < kSeats; ++seat) {
+        const int state = m_Paused && seat == PersonSeat() ? kSeatPaused
+                          : m_AutoPlay[seat]               ? kSeatAuto
+                                                           : 0;
+        seats.Field(m_Players[m_SeatToPlayer[seat]].uid).Int(state);
+    }
+    SendTo(to, seats.str());
+    ServerLine round(session::SC_TABLEINFO);
+    round.Int(m_Hand).Int(static_cast<int>(m_Cuts.size()));
+    for (int cut : m_Cuts) round.Int(cut);
+    SendTo(to, round.str());
+}
+
+void Table::OnGameStart(const ProtocolLine&, const std::string& raw) {
+    if (!ClientIsChief()) return Refuse("not the chief", raw);
+    if (!Ready()) return Refuse("not everyone sits and is approved", raw);
     StartGame();
 }
 
 void Table::OnUserRecord(const ProtocolLine& line, const std::string& raw) {
     if (const Player* p = FindPlayer(line.Text(1))) {
-        SendPerson(UserRecordLine(session::SC_USERRECORD, *p));
+        SendTo(*m_Sender, UserRecordLine(session::SC_USERRECORD, *p));
     } else {
         Refuse("unknown uid", raw);
     }
@@ -353,7 +449,7 @@ void Table::OnUserRecord(const ProtocolLine& line, const std::string& raw) {
 
 void Table::OnUserRecordRe(const ProtocolLine& line, const std::string& raw) {
     if (const Player* p = FindPlayer(line.Text(1))) {
-        SendPerson(UserRecordLine(session::SC_USERRECORD_RE, *p));
+        SendTo(*m_Sender, UserRecordLine(session::SC_USERRECORD_RE, *p));
     } else {
         Refuse("unknown uid", raw);
     }
@@ -361,7 +457,7 @@ void Table::OnUserRecordRe(const ProtocolLine& line, const std::string& raw) {
 
 void Table::OnUserMedal(const ProtocolLine& line, const std::string& raw) {
     if (const Player* p = FindPlayer(line.Text(1))) {
-        SendPerson(UserMedalLine(*p));
+        SendTo(*m_Sender, UserMedalLine(*p));
     } else {
         Refuse("unknown uid", raw);
     }
@@ -379,15 +475,15 @@ void Table::OnChat(const ProtocolLine&, const std::string& raw) {
         Refuse("empty chat", raw);
         return;
     }
-    const std::string head = ServerLine(session::SC_CHAT).Field(m_Players[0].uid).str();
+    const std::string head = ServerLine(session::SC_CHAT).Field(m_Sender->uid).str();
     SendAll(ServerLine(session::SC_CHAT)
-                .Field(m_Players[0].uid)
+                .Field(m_Sender->uid)
                 .Text(CutText(text, kMaxServerLine - head.size() - 1))
                 .str());
 }
 
 void Table::OnPhrase(const ProtocolLine& line, const std::string&) {
-    const Player& me = m_Players[0];
+    const Player& me = *m_Sender;
     SendAll(ServerLine(session::SC_PHRASE)
                 .Field(me.uid)
                 .Int(line.Int(2) == 1 ? 1 : 0)
@@ -400,7 +496,7 @@ void Table::OnPhrase(const ProtocolLine& line, const std::string&) {
 void Table::OnPhraseVoice(const ProtocolLine& line, const std::string&) {
     const int kind = line.Kind() == session::CS_PHRASE_CONTINUE ? session::SC_PHRASE_CONTINUE
                                                                 : session::SC_PHRASE_EXCHANGE;
-    const Player& me = m_Players[0];
+    const Player& me = *m_Sender;
     SendAll(ServerLine(kind).Field(me.uid).Int(line.Int(2) == 1 ? 1 : 0).Int(me.tone).str());
 }
 
@@ -410,8 +506,8 @@ void Table::OnTone(const ProtocolLine& line, const std::string& raw) {
         Refuse("tone out of range", raw);
         return;
     }
-    m_Players[0].tone = tone;
-    SendAll(ServerLine(session::SC_TONE).Field(m_Players[0].uid).Int(tone).str());
+    m_Sender->tone = tone;
+    SendAll(ServerLine(session::SC_TONE).Field(m_Sender->uid).Int(tone).str());
 }
 
 void Table::OnMiracle(const ProtocolLine& line, const std::string& raw) {
@@ -420,12 +516,12 @@ void Table::OnMiracle(const ProtocolLine& line, const std::string& raw) {
         Refuse("special effect out of range", raw);
         return;
     }
-    SendAll(ServerLine(session::SC_MIRACLE).Field(m_Players[0].uid).Int(index).str());
+    SendAll(ServerLine(session::SC_MIRACLE).Field(m_Sender->uid).Int(index).str());
 }
 
 void Table::OnEmotion(const ProtocolLine& line, const std::string& raw) {
     const std::string head =
-        ServerLine(session::SC_EMOTION).Field(m_Players[0].uid).Int(line.Int(2)).str();
+        ServerLine(session::SC_EMOTION).Field(m_Sender->uid).Int(line.Int(2)).str();
     const std::string text = TextFrom(raw, 3);
     if (text.empty()) {
         SendAll(head);

@@ -1,8 +1,11 @@
 #pragma once
-// The one table of the local game server: a person and three computer players. The game
-// is a state machine (Phase) driven by the person's lines (a table of handlers by client
-// kind) and by one deadline at a time (the start, the end of the deal, a turn, a pause,
-// the end of the score display), which the transport asks for and fires through Tick.
+// The one table of the local game server: a person (seated or watching), up to three
+// guests and computer players in the other seats, and more watchers at a table that plays
+// itself. The game is a state machine (Phase) driven by the persons' lines (a table of
+// handlers by client kind) and by one deadline at a time (the start, the end of the deal,
+// a turn, a pause, the end of the score display), beside the guests' own due moments
+// (joining, a guest chief's approval, continuing); the transport asks for the earliest
+// and fires what is due through Tick.
 #include <array>
 #include <cstdint>
 #include <random>
@@ -33,11 +36,11 @@ enum class Phase {
     kEmpty,     // no person at the table
     kLogin,     // admitted, waiting for the login line
     kOptions,   // a creator's note and house rules awaited
-    kStarting,  // the opening was sent; the game starts at the deadline
+    kStarting,  // the opening was sent; the guests gather; the game starts when all sit
     kDealing,   // cards dealt; waiting for the end of the deal
     kPlaying,   // a hand is played
     kScoring,   // the hand was scored; waiting for the end of the score display
-    kOver,      // the result was sent
+    kOver,      // the result was sent; waiting for everyone's continue
 };
 
 class Table {
@@ -46,14 +49,14 @@ class Table {
 
     // A person's session line. 0 when admitted, else the refusal code.
     int Admit(int conn, const std::string& uid, bool create);
-    // The person's connection is gone: the table empties.
+    // A person's connection is gone: a seated person's table empties; a watcher just goes.
     void Leave(int conn);
-    // One line of the person's, without its NUL.
+    // One line of a person's, without its NUL.
     void OnLine(int conn, const std::string& line);
     // Runs whatever is due at the clock's time.
     void Tick();
     // When Tick next has work; -1 for none.
-    int64_t Deadline() const { return m_Deadline; }
+    int64_t Deadline() const;
 
     Phase phase() const { return m_Phase; }
     const TableSettings& settings() const { return m_Options.settings; }
@@ -86,9 +89,32 @@ class Table {
     void OnPhraseVoice(const session::ProtocolLine& line, const std::string& raw);
     void OnEmotion(const session::ProtocolLine& line, const std::string& raw);
     void OnLogOnly(const session::ProtocolLine& line, const std::string& raw);
+    void OnApprove(const session::ProtocolLine& line, const std::string& raw);
+    void OnTurnAway(const session::ProtocolLine& line, const std::string& raw);
+
+    // Who is at the table (table_cast.cpp).
+    void SeatCast();
+    void MakePerson(Player& p, int conn, const std::string& uid) const;
+    void SeatGuest(Player& guest);
+    void GuestJoins();
+    void GuestLeaves(Player& guest);
+    void ChiefAccepts();
+    void GuestContinues(Player& guest);
+    void CheckContinued();
+    void CheckReady();
+    bool Ready() const;
+    bool WaitsForChief() const;
+    bool ClientIsChief() const;
+    Player* PersonAt(int conn);
+    Player* GuestOf(const std::string& uid);
+    std::vector<const Player*> Listed() const;
+    void Announce(const Player& p, int role, int except_conn);
+    void SendRunningGame(const Player& to);
+    int64_t GuestBase() const;
 
     // The game.
     void SendOpening();
+    void SendOpeningTo(const Player& to);
     void StartGame();
     void StartHand(int hand);
     void BeginPlay();
@@ -106,15 +132,18 @@ class Table {
     session::PlayContext ContextOf(int seat) const;
     bool Leading() const { return m_Last.GetCards().empty(); }
     bool PlaysItself(int seat) const;
+    bool PersonSeated() const { return m_Players[0].kind == PlayerKind::kPerson; }
     int PersonSeat() const;
     Player* FindPlayer(const std::string& uid);
     Player& AtSeat(int seat) { return m_Players[m_SeatToPlayer[seat]]; }
 
+    // To every person who has logged in (the seated one and the watchers).
     void SendAll(const std::string& line);
     void SendPerson(const std::string& line);
+    void SendTo(const Player& to, const std::string& line);
+    void SendViewers(const std::string& line);
     void Refuse(const std::string& why, const std::string& raw);
     int64_t Now() const { return m_Clock.NowMs(); }
-    void ResetPlayers();
 
     TableOptions m_Defaults;
     TableOptions m_Options;
@@ -127,9 +156,16 @@ class Table {
     bool m_Creator = false;
     bool m_NoteReceived = false;
 
-    // Player 0 is the person, 1..3 the computer players.
+    // The seated players: a seated person is player 0, then the guests, then the
+    // computer players. The watchers come and go beside them.
     std::array<Player, kSeats> m_Players;
     std::array<int, kSeats> m_SeatToPlayer{0, 1, 2, 3};
+    std::vector<Player> m_Viewers;
+    Player* m_Sender = nullptr;  // the person whose line is being handled
+    int m_Chief = 0;             // the player who is the table's chief
+    int m_NextGuest = 0;         // the next guest profile to seat
+    int64_t m_GuestJoinAt = -1;  // when the next guest joins
+    int64_t m_AcceptAt = -1;     // when a guest chief approves the seated person
 
     // The game and the hand.
     int m_Hand = 0;
@@ -140,8 +176,9 @@ class Table {
     std::array<bool, kSeats> m_PauseUsed{};
     bool m_DealOver = false;
     bool m_ScoreOver = false;
-    int m_PreviousCut = -1;  // the cut card of the game's previous hand
-    bool m_Doubled = false;  // this hand is doubled by its cut
+    int m_PreviousCut = -1;   // the cut card of the game's previous hand
+    std::vector<int> m_Cuts;  // this game's cut cards, for a watcher who comes later
+    bool m_Doubled = false;   // this hand is doubled by its cut
 
     // The trick.
     session::CardCombo m_Last;

@@ -27,10 +27,42 @@ bool InGame(Phase phase) {
 
 // ---- Time ----
 
+int64_t Table::Deadline() const {
+    int64_t next = m_Deadline;
+    auto earlier = [&](int64_t at) {
+        if (at >= 0 && (next < 0 || at < next)) next = at;
+    };
+    earlier(m_GuestJoinAt);
+    earlier(m_AcceptAt);
+    for (const Player& p : m_Players) earlier(p.continue_at);
+    return next;
+}
+
 void Table::Tick() {
     for (int fired = 0; fired < kMaxFiresPerTick; ++fired) {
-        if (m_Deadline < 0 || Now() < m_Deadline) return;
-        m_Deadline = -1;
+        const int64_t now = Now();
+        auto due = [&](int64_t& at) {
+            if (at < 0 || now < at) return false;
+            at = -1;
+            return true;
+        };
+        if (due(m_GuestJoinAt)) {
+            GuestJoins();
+            continue;
+        }
+        if (due(m_AcceptAt)) {
+            ChiefAccepts();
+            continue;
+        }
+        const auto guest = std::find_if(m_Players.begin(), m_Players.end(), [&](const Player& p) {
+            return p.continue_at >= 0 && now >= p.continue_at;
+        });
+        if (guest != m_Players.end()) {
+            guest->continue_at = -1;
+            GuestContinues(*guest);
+            continue;
+        }
+        if (!due(m_Deadline)) return;
         Fire();
     }
 }
@@ -45,7 +77,7 @@ void Table::Fire() {
             StartGame();
             break;
         case Phase::kDealing:
-            m_Out.Note("no end of the deal in time; play begins");
+            if (PersonSeated()) m_Out.Note("no end of the deal in time; play begins");
             BeginPlay();
             break;
         case Phase::kPlaying:
@@ -56,8 +88,13 @@ void Table::Fire() {
             }
             break;
         case Phase::kScoring:
-            m_Out.Note("no end of the score display in time");
+            if (PersonSeated()) m_Out.Note("no end of the score display in time");
             AfterScore();
+            break;
+        case Phase::kOver:
+            // A table that plays itself without guests goes on after its pause.
+            m_Phase = Phase::kStarting;
+            CheckReady();
             break;
         default:
             break;
@@ -73,6 +110,8 @@ void Table::StartGame() {
     m_PauseUsed = {};
     m_Paused = false;
     m_PreviousCut = -1;
+    m_Cuts.clear();
+    m_Deadline = -1;
     SendAll(ServerLine(session::SC_STARTGAME).str());
 
     // The seat draw: each player draws a card; the highest sits at seat 0.
@@ -102,6 +141,7 @@ void Table::StartHand(int hand) {
     SendAll(ServerLine(session::SC_CUTONECARD).Int(cut).str());
     m_Doubled = CutDoubles(m_Options.rules[RULE_CUT_DOUBLE] == 1, m_PreviousCut, cut);
     m_PreviousCut = cut;
+    m_Cuts.push_back(cut);
     if (m_Doubled) SendAll(ServerLine(session::SC_CUTDOUBLE).str());
 
     // Dealing starts at the seat the cut card's face value picks.
@@ -111,14 +151,20 @@ void Table::StartHand(int hand) {
         m_Hands[(first + i) % kSeats].push_back(deck[i]);
     for (auto& cards : m_Hands) std::sort(cards.begin(), cards.end(), session::CardRankOrder());
 
-    const int seat = PersonSeat();
-    SendPerson(ServerLine(session::SC_DEALCARD)
-                   .Int(hand == 0 ? DEAL_WITH_SEAT_DRAW : DEAL_ONLY)
-                   .Cards(m_Hands[seat])
-                   .str());
+    const int mode = hand == 0 ? DEAL_WITH_SEAT_DRAW : DEAL_ONLY;
+    if (const int seat = PersonSeat(); seat >= 0)
+        SendPerson(ServerLine(session::SC_DEALCARD).Int(mode).Cards(m_Hands[seat]).str());
+    // Watchers see backs: their hand holds placeholders, never a seated player's cards.
+    SendViewers(ServerLine(session::SC_DEALCARD)
+                    .Int(mode)
+                    .Cards(std::vector<int>(kHandSize, session::kLowestCard))
+                    .str());
     m_DealOver = false;
     m_Phase = Phase::kDealing;
-    m_Deadline = Now() + m_Options.timing.deal_timeout;
+    // Play waits for the seated person's end of the deal; the server's own seats take a
+    // pause of their own.
+    m_Deadline =
+        Now() + (PersonSeated() ? m_Options.timing.deal_timeout : m_Options.timing.guest_pause);
 }
 
 void Table::OnDealCardOver(const ProtocolLine& line, const std::string& raw) {
@@ -294,7 +340,8 @@ void Table::EndHand(int winner) {
 
     m_Phase = Phase::kScoring;
     m_ScoreOver = false;
-    m_Deadline = Now() + m_Options.timing.score_timeout;
+    m_Deadline =
+        Now() + (PersonSeated() ? m_Options.timing.score_timeout : m_Options.timing.guest_pause);
 }
 
 void Table::OnScoreOver(const ProtocolLine&, const std::string& raw) {
@@ -347,12 +394,21 @@ void Table::EndGame() {
     SendAll(ServerLine(session::SC_ENDGAME).str());
     m_Phase = Phase::kOver;
     m_Deadline = -1;
+    // Each seated person answers continue; the guests continue one by one by themselves.
+    const int64_t base = GuestBase();
+    int guests = 0;
+    for (Player& p : m_Players) {
+        p.continued = p.kind == PlayerKind::kComputer;
+        if (p.IsGuest()) p.continue_at = base + m_Options.timing.guest_delay * ++guests;
+    }
+    if (!PersonSeated() && guests == 0) m_Deadline = base;
 }
 
-void Table::OnReadyRestart(const ProtocolLine&, const std::string&) {
-    SendAll(ServerLine(session::SC_RESTART).str());
-    m_Phase = Phase::kStarting;
-    m_Deadline = Now() + m_Options.timing.start_delay;
+void Table::OnReadyRestart(const ProtocolLine&, const std::string& raw) {
+    if (m_Players[0].continued) return Refuse("continued already", raw);
+    m_Players[0].continued = true;
+    SendPerson(ServerLine(session::SC_RESTART).str());
+    CheckContinued();
 }
 
 // ---- Auto-play and pause ----

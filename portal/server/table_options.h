@@ -46,6 +46,23 @@ struct TableTiming {
     int64_t move_grace = 5000;      // added to the table's seconds per move
     int64_t pause_length = 60000;   // one pause
     int64_t effect_delay = 2500;    // added to the turn when a big effect is shown
+    int64_t guest_delay = 2000;     // between two guests joining, or continuing after a game
+    int64_t accept_delay = 3000;    // a guest chief's approval of the person
+    // What the server-played seats take at a table where no person sits: the end of the
+    // deal, of the score display, and of the result before the next game.
+    int64_t guest_pause = 8000;
+};
+
+// Who is at the table besides the computer players: guests are seated players the server
+// plays (they join one by one after the opening, are approved by a private table's chief,
+// and continue by themselves after a game); the client sits or watches; the chief is the
+// client or the first guest (who is there from the start). A watching client's table
+// plays itself, and goes on when the client leaves.
+inline constexpr int kMaxGuests = 3;
+struct TableCast {
+    int guests = 0;
+    bool guest_chief = false;
+    bool viewer = false;
 };
 
 // Kinds of SC_RESULT: with the money of each seat, the plain result, without scores.
@@ -76,6 +93,7 @@ struct TableOptions {
     TableTiming timing;
     int result_kind = RESULT_WITH_MONEY;
     PersonProfile person;
+    TableCast cast;
 };
 
 }  // namespace zorvik_server

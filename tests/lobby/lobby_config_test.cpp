@@ -4,6 +4,7 @@
 #include "lobby_config.h"
 #include "lobby_service.h"
 #include "platform/big5.h"
+#include "server_args.h"
 #include "shell/table_param.h"
 
 namespace {
@@ -22,7 +23,7 @@ TEST(LobbyConfigTest, ReadsEveryKeyAndHandsTextsOnInBig5) {
     ASSERT_TRUE(lobby::ParseLobbyConfig(
         U8(u8"# comment\n; comment\n\nidentity = ENC 1 \r\nbuddies=a b\nrogues = r\n"
            u8"parameter = 1 0 0\nroompos = 3\nemotion1 = 開心\nemotion14=再見\nroom = 高手區一廳\n"
-           u8"user = p1\nnick = 小明\nserver = 127.0.0.1:9\n"),
+           u8"user = p1\nnick = 小明\nserver = 127.0.0.1:9\nserverconfig = my.cfg\n"),
         c, e))
         << e.line << ": " << e.text;
     EXPECT_EQ(c.identity, "ENC 1");
@@ -37,6 +38,7 @@ TEST(LobbyConfigTest, ReadsEveryKeyAndHandsTextsOnInBig5) {
     EXPECT_EQ(c.nick, "小明");
     EXPECT_EQ(c.user, "p1");
     EXPECT_EQ(c.server, "127.0.0.1:9");
+    EXPECT_EQ(c.server_config, "my.cfg");
 }
 
 TEST(LobbyConfigTest, RefusesBrokenLinesWithTheirNumber) {
@@ -72,6 +74,24 @@ TEST(LobbyConfigTest, TheShippedSettingsHoldEveryOptionGroupAndEveryEmotion) {
     const auto p = shell::ParseTableParameter(c.parameter);
     EXPECT_EQ(p.table.mask, 0xFF);
     EXPECT_GT(p.table.stakes.count, 1);
+    // The local server's config, laid out beside the lobby's settings by the build.
+    EXPECT_EQ(c.server_config, "server.cfg");
+}
+
+TEST(LobbyServerArgsTest, TheServerGetsItsConfigBesideTheSettingsAndThenThePassedFlags) {
+    EXPECT_EQ(lobby::ResolveBeside("/portal/lobby.ini", "server.cfg"), "/portal/server.cfg");
+    EXPECT_EQ(lobby::ResolveBeside("/portal/lobby.ini", "/etc/s.cfg"), "/etc/s.cfg");
+    EXPECT_EQ(lobby::ResolveBeside("/portal/lobby.ini", ""), "");
+    EXPECT_EQ(lobby::ServerArguments({.program = "/p/zorvik_server",
+                                      .port_file = "/t/port",
+                                      .log = "/p/server.log",
+                                      .config = "/p/server.cfg",
+                                      .options = {"--private", "--guests", "3"}}),
+              (std::vector<std::string>{"/p/zorvik_server", "--port", "0", "--port-file", "/t/port",
+                                        "--log", "/p/server.log", "--config", "/p/server.cfg",
+                                        "--private", "--guests", "3"}));
+    EXPECT_EQ(lobby::ServerArguments({.program = "s", .port_file = "f", .log = "l"}),
+              (std::vector<std::string>{"s", "--port", "0", "--port-file", "f", "--log", "l"}));
 }
 
 TEST(LobbyServiceTest, AnswersEachRequestAndLogsIt) {

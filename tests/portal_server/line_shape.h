@@ -25,7 +25,15 @@ inline std::string LineShapeError(const std::string& text) {
         case SC_RULEOPTIONINFO:
             return want(9);
         case SC_CHIEF:
+        case SC_ACCEPT:
+        case SC_PLAYERLEAVE:
             return want(1);
+        case SC_PLAYERJOIN:
+            return want(3);
+        case SC_LISTSEAT:
+            return want(9);
+        case SC_TABLEINFO:
+            return want(2 + line.Int(2));
         case SC_PLAYERLIST:
             return want(3 + 2 * (line.Int(1) + line.Int(2) + line.Int(3)));
         case SC_USERBASIC:
@@ -38,6 +46,7 @@ inline std::string LineShapeError(const std::string& text) {
         case SC_STARTGAME:
         case SC_ENDGAME:
         case SC_RESTART:
+        case SC_ALLCONTINUE:
             return want(0);
         case SC_NEXTGAME:
             return want(3);

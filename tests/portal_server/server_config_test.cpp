@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "temp_folder.h"
@@ -116,6 +117,52 @@ TEST(ServerConfig, ThePersonsProfileAndTheResultKindComeFromFlagsOrAConfigFile) 
     ServerConfig nested;
     EXPECT_FALSE(ParseServerArgs({"--config", temp / "nested.conf"}, nested, error));
     EXPECT_NE(error.find("nested.conf:1"), std::string::npos) << error;
+}
+
+TEST(ServerConfig, WhoIsAtTheTableComesFromFlags) {
+    ServerConfig config;
+    std::string error;
+    ASSERT_TRUE(
+        ParseServerArgs({"--private", "--guests", "3", "--guest-chief", "--viewer", "--guest-delay",
+                         "10", "--accept-delay", "20", "--guest-pause", "30"},
+                        config, error))
+        << error;
+    EXPECT_EQ(config.options.settings.game_type, 1);
+    EXPECT_EQ(config.options.cast.guests, 3);
+    EXPECT_TRUE(config.options.cast.guest_chief);
+    EXPECT_TRUE(config.options.cast.viewer);
+    EXPECT_EQ(config.options.timing.guest_delay, 10);
+    EXPECT_EQ(config.options.timing.accept_delay, 20);
+    EXPECT_EQ(config.options.timing.guest_pause, 30);
+
+    ServerConfig plain;
+    ASSERT_TRUE(ParseServerArgs({}, plain, error));
+    EXPECT_EQ(plain.options.settings.game_type, 0);
+    EXPECT_EQ(plain.options.cast.guests, 0);
+    EXPECT_FALSE(plain.options.cast.viewer);
+
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"--guests", "4"}, {"--guests", "-1"}, {"--guest-chief"}}) {
+        ServerConfig c;
+        EXPECT_FALSE(ParseServerArgs(args, c, error)) << args[0];
+        EXPECT_FALSE(error.empty());
+    }
+}
+
+// The config the lobby names by default, as the build lays it out (in Big5).
+TEST(ServerConfig, TheShippedConfigGivesThePersonARecordMedalsAndAnAnimatedAvatar) {
+    ServerConfig config;
+    std::string error;
+    ASSERT_TRUE(ParseServerArgs({"--config", ZORVIK_SERVER_CONFIG}, config, error)) << error;
+    const zorvik_server::PersonProfile& p = config.options.person;
+    EXPECT_EQ(p.kvxnum, 1001);  // the stand-in library's avatar with blinking eyes
+    EXPECT_EQ(p.medals.size(), 6u);
+    EXPECT_EQ(std::count(p.medals.begin(), p.medals.end(), 103) +
+                  std::count(p.medals.begin(), p.medals.end(), 107),
+              2);
+    EXPECT_EQ(p.title, "老手");  // Big5, as the wire carries it
+    EXPECT_EQ(p.last_ten.size(), 10u);
+    EXPECT_GT(p.games, 20);
 }
 
 }  // namespace
