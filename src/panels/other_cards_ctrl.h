@@ -8,10 +8,9 @@
 // dx dy between cards; optionally, x y: where that part lies inside a face cell (0 0 when
 // left out).
 //
-// The face sheet is the frame's card sheet of the seat's position, 13 x 4 cells of its own
-// size (larger than a back, and turned to the seat): its grid is taken from the sheet, and
-// the script's x y picks the corner of a cell whose index stays visible where the row
-// overlaps.
+// The face sheet is any 13 x 4 card sheet, its grid taken from the sheet itself: the frame
+// gives the seat's sheet, turned to the seat and with cells larger than a back, so the
+// script's x y picks the corner of a cell whose index stays visible where the row overlaps.
 #include <array>
 #include <string_view>
 #include <vector>
