@@ -3,8 +3,24 @@
 #include <algorithm>
 #include <string>
 
+#include "session/card_code.h"
 #include "ui/my_group.h"
 #include "ui/my_pic.h"
+#include "ui/positional_script.h"
+
+bool MakeFaceSheetCut(int sheet_width, int sheet_height, int cut_width, int cut_height, MyPoint at,
+                      FaceSheetCut& out) {
+    const int cell_width = sheet_width / session::kRankCount;
+    const int cell_height = sheet_height / session::kSuitCount;
+    if (cell_width <= 0 || cell_height <= 0) return false;
+    const int width = std::clamp(cut_width, 0, cell_width);
+    const int height = std::clamp(cut_height, 0, cell_height);
+    out.cell_width = cell_width;
+    out.cell_height = cell_height;
+    out.cut = MyRect::At(std::clamp(at.x, 0, cell_width - width),
+                         std::clamp(at.y, 0, cell_height - height), width, height);
+    return true;
+}
 
 OtherCardsCtrl::OtherCardsCtrl(MyScreen* screen, int id) : BaseDialog(screen) {
     m_nID = id;
@@ -23,14 +39,30 @@ bool OtherCardsCtrl::Create(MyPic* faces, MyPic* back, MyPic* mark, std::string_
     };
     LayoutLoader loader;
     if (!BindLayout(loader, {script, ScriptForm::kPositional}, rows)) return false;
+    // The optional face corner: nothing after the step leaves it at the cell's top left.
+    MyPoint corner{0, 0};
+    PositionalScript& rest = loader.Positional();
+    if (int x = 0; rest >> x) {
+        int y = 0;
+        if (!(rest >> y)) {
+            layout_error_ = {std::string(script), -1, "face corner", "the face corner ends early"};
+            return false;
+        }
+        corner = {x, y};
+    }
+    FaceSheetCut face;
+    if (!MakeFaceSheetCut(faces->Width(), faces->Height(), cell[0], cell[1], corner, face)) {
+        layout_error_ = {std::string(script), -1, "", "the face picture is no 13 x 4 sheet"};
+        return false;
+    }
     m_pGroup->SetEnabled(false);  // the hands are never hit
 
     m_pFacePic = faces;
     m_pBackPic = back;
     m_pMarkPic = mark && mark->Image() ? mark : nullptr;
-    m_CellOrigins = MakeCardCellOrigins(cell[0], cell[1]);
+    m_CellOrigins = MakeCardCellOrigins(face.cell_width, face.cell_height);
     m_rcBackCut = MyRect::At(0, 0, cell[0], cell[1]);
-    m_rcFaceCut = m_rcBackCut;
+    m_rcFaceCut = face.cut;
     for (int i = 0; i < kSlots; ++i) {
         const MyRect at = MyRect::At(first.left + i * step[0], first.top + i * step[1],
                                      first.Width(), first.Height());

@@ -3,8 +3,14 @@
 // last of them marked to count the 2s the player holds; or, when the hands are revealed,
 // the player's cards face up.
 //
-// Script (positional): cell width and height of the face sheet (also the size of one back);
-// the panel's x y w h; card 0's x y w h inside the panel; the step dx dy between cards.
+// Script (positional): cell width and height of one back (also the size of the part of a
+// face drawn for one card); the panel's x y w h; card 0's x y w h inside the panel; the step
+// dx dy between cards; optionally, x y: where that part lies inside a face cell (0 0 when
+// left out).
+//
+// The face sheet is any 13 x 4 card sheet, its grid taken from the sheet itself: the frame
+// gives the seat's sheet, turned to the seat and with cells larger than a back, so the
+// script's x y picks the corner of a cell whose index stays visible where the row overlaps.
 #include <array>
 #include <string_view>
 #include <vector>
@@ -16,6 +22,16 @@
 
 class MyPic;
 
+// The part of a face cell drawn for one card: as large as one back (`cut`, cut down to the
+// cell), at `at` inside the cell and kept inside it. Cells are those of a 13 x 4 sheet of
+// sheet_width x sheet_height; false when the sheet is too small to hold 13 x 4 cells.
+struct FaceSheetCut {
+    int cell_width = 0, cell_height = 0;
+    MyRect cut;  // inside cell 0
+};
+bool MakeFaceSheetCut(int sheet_width, int sheet_height, int cut_width, int cut_height, MyPoint at,
+                      FaceSheetCut& out);
+
 class OtherCardsCtrl : public BaseDialog {
   public:
     static constexpr int kSlots = 13;
@@ -26,8 +42,9 @@ class OtherCardsCtrl : public BaseDialog {
 
     using BaseDialog::Create;
     // The pictures are borrowed; the mark picture may be missing (no marks are drawn).
-    // False when the face or back picture is missing, the script cannot be read or ends
-    // early, or an image cannot be made. The panel is hidden.
+    // False when the face or back picture is missing, the face picture is no 13 x 4 sheet,
+    // the script cannot be read or ends early, or an image cannot be made. The panel is
+    // hidden.
     bool Create(MyPic* faces, MyPic* back, MyPic* mark, std::string_view script);
 
     // Shown, as backs.

@@ -81,6 +81,7 @@ TEST_F(OtherCards, CreateFailsWithoutItsPicturesOrAWholeScript) {
         {"no faces", full, false, true},
         {"no back", full, true, false},
         {"cut in the step", full.substr(0, full.size() - 2)},
+        {"half a face corner", full + "4\n"},
     };
     for (const Case& c : cases) {
         std::filesystem::remove(dir_ + "/resource/oc_right.scp");
@@ -165,6 +166,65 @@ TEST_F(OtherCards, ShowFacesLaysTheCardsOutAgain) {
     hand->SetCount(13);
     hand->ShowBacks();
     EXPECT_EQ(Row(*hand), "bbbbbbbbbbbbb");
+}
+
+// The part of a face drawn for one card: the sheet's own 13 x 4 grid, one back's size, at the
+// script's corner, never reaching into the next cell.
+TEST(FaceSheetCut, GridFromTheSheetCutInsideOneCell) {
+    struct Case {
+        const char* what;
+        int sheet_w, sheet_h;
+        MyPoint at;
+        bool ok;
+        int cell_w, cell_h;
+        MyRect cut;
+    };
+    const std::vector<Case> cases = {
+        {"a side sheet, top right", 1144, 256, {52, 0}, true, 88, 64, MyRect::At(52, 0, 36, 50)},
+        {"the top sheet, top left", 832, 352, {0, 0}, true, 64, 88, MyRect::At(0, 0, 36, 50)},
+        {"cells of a back's size", 468, 200, {52, 0}, true, 36, 50, MyRect::At(0, 0, 36, 50)},
+        {"a corner past the cell", 1144, 256, {99, 99}, true, 88, 64, MyRect::At(52, 14, 36, 50)},
+        {"a corner before it", 1144, 256, {-5, -9}, true, 88, 64, MyRect::At(0, 0, 36, 50)},
+        {"cells smaller than a back", 260, 120, {3, 3}, true, 20, 30, MyRect::At(0, 0, 20, 30)},
+        {"no 13 x 4 sheet", 12, 3, {0, 0}, false, 0, 0, MyRect()},
+    };
+    for (const Case& c : cases) {
+        FaceSheetCut got;
+        ASSERT_EQ(MakeFaceSheetCut(c.sheet_w, c.sheet_h, 36, 50, c.at, got), c.ok) << c.what;
+        if (!c.ok) continue;
+        EXPECT_EQ(got.cell_width, c.cell_w) << c.what;
+        EXPECT_EQ(got.cell_height, c.cell_h) << c.what;
+        EXPECT_EQ(got.cut, c.cut) << c.what;
+    }
+}
+
+// A face sheet larger than a back (the seat's turned sheet): each card's face is cut from
+// its own cell of that sheet, at the script's corner, the size of a back.
+TEST_F(OtherCards, FacesComeFromTheirCellsOfALargerSheet) {
+    faces_ = panelstest::PicOf(panelstest::SheetBmp(8, 6));
+    struct Case {
+        const char* corner;
+        int dx, dy;
+    };
+    const std::vector<Case> cases = {{"", 0, 0}, {"4 1\n", 4, 1}, {"9 9\n", 4, 1}};
+    const std::vector<int> cards = {MakeCard(0, 1), MakeCard(1, 7), MakeCard(3, 13)};
+    for (const Case& c : cases) {
+        Write("oc_right.scp", std::string(kScript) + c.corner);
+        auto hand = Made();
+        hand->SetCards(cards);
+        hand->ShowFaces();
+        EXPECT_EQ(Row(*hand), "fff..........") << c.corner;
+        for (std::size_t i = 0; i < cards.size(); ++i) {
+            const int cell = session::CardPictureCell(cards[i]);
+            EXPECT_EQ(hand->m_Images[i]->SrcRect(),
+                      MyRect::At(cell % 13 * 8 + c.dx, cell / 13 * 6 + c.dy, 4, 5))
+                << "corner '" << c.corner << "', card " << i;
+        }
+        // The backs keep their own size.
+        hand->SetCount(2);
+        hand->ShowBacks();
+        EXPECT_EQ(hand->m_Images[0]->SrcRect(), MyRect::At(0, 0, 4, 5));
+    }
 }
 
 TEST_F(OtherCards, FaceUpHandsHoldAtMostThirteenValidCards) {

@@ -251,6 +251,27 @@ TEST_F(PictureTest, CardCellsAreTheGamesCellsOfEachCard) {
         }
 }
 
+// A card sheet draws the big index unless its picture asks for the small ones; a set value
+// is not overwritten by the cell's card.
+TEST_F(PictureTest, CardCellsTakeTheIndexStyleTheirPictureSets) {
+    Write("t.svg", Svg(20, 20,
+                       "<style>.index-big rect { fill: #000000; } .index-small rect { fill: "
+                       "#ff0000; }</style><g class='index-${index}'>"
+                       "<rect x='1' y='1' width='18' height='18'/></g>"));
+    for (const bool small : {false, true}) {
+        std::vector<PictureSpec> specs;
+        BuiltPicture p;
+        std::string error;
+        const std::string text = std::string("size 20 20\ngrid 13 4\ncells cards\n") +
+                                 (small ? "set index small\n" : "");
+        ASSERT_TRUE(Specs(text, specs, error)) << error;
+        ASSERT_TRUE(BuildPicture(specs[0], p, error)) << error;
+        for (const int cell : {0, 51})
+            EXPECT_EQ(p.canvas.At(cell % 13 * 20 + 10, cell / 13 * 20 + 10).r > 0.5f, small)
+                << (small ? "small" : "big") << " cell " << cell;
+    }
+}
+
 TEST(Quantizer, ExactUpTo256ColoursThenReducedTheSameWayEveryTime) {
     std::vector<std::uint32_t> colours;
     std::vector<std::uint64_t> counts;

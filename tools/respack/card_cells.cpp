@@ -41,6 +41,10 @@ bool AddCardCellValues(int cell, std::map<std::string, std::string>& values, std
     const bool red = suit == 1 || suit == 2;
     const bool court = value >= 11;
     values["rank"] = FaceLabel(value);
+    // The small index is as wide as one character: a rank of two is squeezed into it.
+    values["narrow"] = values["rank"].size() > 1 ? "0.62" : "1";
+    // One large index unless the picture asks for the small ones ("set index small").
+    values.try_emplace("index", "big");
     values["suit"] = kSuitIds[suit];
     values["colour"] = red ? "red" : "black";
     values["pip"] = court ? "none" : "inline";

@@ -10,6 +10,9 @@
 //   ${court}  "inline" for J, Q and K, else "none"
 //   ${ace}    "inline" for the A, else "none"
 //   ${crown}  jack, queen or king on a court card, else jack (ids of the crowns)
+//   ${narrow} the horizontal scale that fits the rank into one character's width: 0.62
+//             for 10, else 1
+//   ${index}  "big" unless the picture sets it ("set index small")
 #include <map>
 #include <string>
 
