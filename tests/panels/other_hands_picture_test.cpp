@@ -1,5 +1,5 @@
 // The three other hands drawn from the default pack with the pictures the frame gives them
-// (the seat's turned card sheet, the seat's back, the marks), revealed and face down, written
+// (the small upright card faces, the small back, the marks), revealed and face down, written
 // to the test output folder (other_hands_revealed.bmp, other_hands_backs.bmp) for a person to
 // look at.
 #include <gtest/gtest.h>
@@ -80,18 +80,18 @@ class OtherHandsPicture : public ::testing::Test {
 
     static inline const std::array<Seat, 3> kSeats = {{
         {"resource//oc_right.scp",
-         "resource//pool_right.bmp",
-         "resource//cardback1_01.bmp",
+         "resource//smallpool_down.bmp",
+         "resource//cardback1_s.bmp",
          {MakeCard(0, 1), MakeCard(1, 8), MakeCard(2, 10), MakeCard(3, 11), MakeCard(1, 13)},
          MyRect::At(0, 0, 36, 14)},
         {"resource//oc_top.scp",
-         "resource//pool_top.bmp",
-         "resource//cardback1_02.bmp",
+         "resource//smallpool_down.bmp",
+         "resource//cardback1_s.bmp",
          {MakeCard(1, 2), MakeCard(2, 9), MakeCard(3, 12)},
          MyRect::At(0, 0, 14, 50)},
         {"resource//oc_left.scp",
-         "resource//pool_left.bmp",
-         "resource//cardback1_03.bmp",
+         "resource//smallpool_down.bmp",
+         "resource//cardback1_s.bmp",
          {MakeCard(0, 3), MakeCard(1, 4), MakeCard(2, 6), MakeCard(3, 7), MakeCard(0, 8),
           MakeCard(3, 10), MakeCard(2, 12)},
          MyRect::At(0, 0, 36, 14)},
@@ -104,8 +104,8 @@ class OtherHandsPicture : public ::testing::Test {
     std::array<std::unique_ptr<OtherCardsCtrl>, 3> hands_;
 };
 
-// Revealed: right 5, top 3, left 7; the strip of every covered card and the whole last card
-// show rank and suit, and no part is cut from a neighbouring cell.
+// Revealed: right 5, top 3, left 7; the strip of every covered card shows its rank and the
+// last card is whole, and no part is cut from a neighbouring cell.
 TEST_F(OtherHandsPicture, RevealedHandsShowAnIndexOnEveryVisiblePart) {
     for (int i = 0; i < 3; ++i) {
         hands_[i]->SetCards(kSeats[i].cards);
@@ -134,12 +134,12 @@ TEST_F(OtherHandsPicture, RevealedHandsShowAnIndexOnEveryVisiblePart) {
                 last ? MyRect::At(image.DrawX(), image.DrawY(), 36, 50)
                      : MyRect::At(image.DrawX() + seat.strip.left, image.DrawY() + seat.strip.top,
                                   seat.strip.Width(), seat.strip.Height());
-            EXPECT_GT(Ink(strip), 40) << seat.script << " card " << c << ": no index in sight";
+            EXPECT_GT(Ink(strip), 15) << seat.script << " card " << c << ": no index in sight";
         }
     }
 }
 
-// Face down, nothing changes: every back is the top left 36 x 50 of the seat's back, the last
+// Face down, nothing changes: every back is the small back, the last
 // ones marked for the 2s held.
 TEST_F(OtherHandsPicture, FaceDownHandsKeepTheirBacksAndMarks) {
     const int counts[] = {5, 3, 7};

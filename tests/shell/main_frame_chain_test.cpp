@@ -181,10 +181,10 @@ TEST_F(ChainTest, AMissingPoolPictureShowsItsBoxAndLoadingGoesOn) {
     std::filesystem::remove(game + "/resource/pool_top.bmp");
     ASSERT_TRUE(Start(kJoin));
     RunToEnd();
-    // The top hand has no faces to draw: its panel is not loaded, and the left one after it.
-    EXPECT_EQ(BoxTexts(),
-              (std::vector<std::string>{shell::kTextBigPoolFailed, "top other card load fail!!",
-                                        shell::kTextSessionLibraryMissing}));
+    // The other hands draw with the small faces: all three load all the same.
+    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{shell::kTextBigPoolFailed,
+                                                    shell::kTextSessionLibraryMissing}));
+    for (int pos = 1; pos < 4; ++pos) EXPECT_NE(frame()->other_cards(pos), nullptr) << pos;
     EXPECT_TRUE(frame()->pictures().pools[3].IsNull());
     EXPECT_FALSE(frame()->pictures().prizes[0].IsNull());
 }

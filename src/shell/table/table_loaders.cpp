@@ -36,9 +36,9 @@ constexpr const char* kOtherCardsFailures[4] = {
 void CMainFrame::LoadOtherCards() {
     for (int pos = 1; pos < 4; ++pos) {
         m_pOtherCards[pos].Reset(new OtherCardsCtrl(m_pScreen.Get(), kOtherCardsIds[pos]));
-        if (!m_pOtherCards[pos]->Create(m_Pictures.pools[pos].Get(),
-                                        m_Pictures.card_backs[pos].Get(), m_Pictures.logo.Get(),
-                                        kOtherCardsScripts[pos])) {
+        // Small upright faces and the small back of the chosen back design, at every position.
+        if (!m_pOtherCards[pos]->Create(m_Pictures.small_pool.Get(), m_Pictures.card_backs[0].Get(),
+                                        m_Pictures.logo.Get(), kOtherCardsScripts[pos])) {
             // An uncreated panel is not kept: the table plays on without it.
             m_pOtherCards[pos].Reset(nullptr);
             Box(kOtherCardsFailures[pos], kCaptionLoader, platform::BoxIcon::Error);
