@@ -52,6 +52,7 @@ TEST_F(EntryApprovalTest, TheChiefApprovesThreeApplicantsAndStartsTheGameOnceAft
     const AcceptDlg& dlg = *frame()->accept_dlg();
     EXPECT_EQ(dlg.Row(0).GetText(), "Bob");
     EXPECT_EQ(dlg.Row(2).GetText(), "Dave");
+    EXPECT_EQ(dlg.Info(0).GetText(), "Bob");  // the card shows the applicant selected first
     EXPECT_FALSE(dlg.AllApproved());
     RecordsArrived({"alice", "bob", "carol", "dave"});
     sent.clear();

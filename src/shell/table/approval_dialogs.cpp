@@ -2,6 +2,8 @@
 // and the card of the one selected, and an applicant's wait dialog with its waiting
 // animation.
 #include <algorithm>
+#include <optional>
+#include <string>
 
 #include "session/accept_card_texts.h"
 #include "session/player_roster.h"
@@ -77,6 +79,9 @@ void CMainFrame::ShowApplicants(const char* script) {
         const auto& last = m_Table.m_LastGamers;
         if (std::find(last.begin(), last.end(), uid) != last.end()) m_pAcceptDlg->Approve(uid);
     }
+    // The card shows the applicant the list has selected, not an empty card.
+    if (const std::optional<std::string> selected = m_pAcceptDlg->GetSelectedName())
+        FillAcceptInfo(*selected);
     ShowOverTable(m_pAcceptDlg.Get());
 }
 
