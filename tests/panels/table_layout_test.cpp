@@ -2,15 +2,19 @@
 // another piece that is shown at the same time, and the seat draw and the deal put their
 // cards where the hands then lie. Every piece is made from its script as the frame makes it
 // and measured by the rectangles it draws (or, for a panel, every place its script gives).
+// The hand's pieces are also written as a picture ($ZORVIK_TEST_OUT/table_layout.bmp).
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "gfx/bmp_writer.h"
 #include "panels/assign_seat_ctrl.h"
 #include "panels/deal_ctrl.h"
 #include "panels/drop_cards_ctrl.h"
@@ -236,6 +240,39 @@ class TableLayoutInHand : public TableLayout {
         return rects;
     }
 
+    // For a person to look at ($ZORVIK_TEST_OUT/table_layout.bmp): every piece of a hand at
+    // once, the panels unrolled with their turn marks, the right seat's play large, two own
+    // cards raised and the pointer over a third.
+    void WriteHandPicture() {
+        ASSERT_TRUE(screen_.SetBackground("resource//bg_free.bmp"));
+        unsigned t = 1000;
+        for (auto& panel : others_) {
+            panel->InitAnimaSlideOut(t);
+            while (!panel->AnimaSlideOut(t += 100)) {
+            }
+            panel->ShowTurnMark(true);
+        }
+        self_->StartFadeIn(t);
+        while (!self_->AnimaFadeIn(t += 100)) {
+        }
+        self_->ShowTurnMark(true);
+        for (auto& pile : made_.piles) pile->ShowSmall();
+        made_.piles[1]->ShowBig();
+        SelfCardsDlg& hand = *made_.hand;
+        hand.ClearSelection();
+        hand.Refresh();
+        hand.ToggleCard(SelfCardsDlg::kFirstCardId + 3);
+        hand.ToggleCard(SelfCardsDlg::kFirstCardId + 4);
+        hand.ShowHover(SelfCardsDlg::kFirstCardId + 12);
+        screen_.Render();
+        const char* out = std::getenv("ZORVIK_TEST_OUT");
+        ASSERT_TRUE(out);
+        std::filesystem::create_directories(out);
+        EXPECT_TRUE(
+            GfxWriteFile(std::string(out) + "/table_layout.bmp",
+                         GfxEncodeBmp24FromRGB555(screen_.Pixels(), screen_.Pitch(), 800, 600)));
+    }
+
     HandPieces made_;
 };
 
@@ -253,6 +290,7 @@ TEST_F(TableLayoutInHand, NoPieceLiesOnAPanelOrOnAnotherPiece) {
     }
     pieces.push_back({"own hand", OwnHandRects()});
     EXPECT_EQ(Overlaps(pieces), "");
+    WriteHandPicture();
 }
 
 // The seat draw and the cut, with the panels as they stand.
