@@ -103,6 +103,12 @@ std::string Overlaps(const std::vector<Piece>& pieces) {
     return found;
 }
 
+std::vector<int> FullHand() {
+    std::vector<int> hand;
+    for (int rank = 1; rank <= 13; ++rank) hand.push_back(MakeCard(rank % 4, rank));
+    return hand;
+}
+
 class TableLayout : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -118,6 +124,7 @@ class TableLayout : public ::testing::Test {
             ASSERT_TRUE(Load(name)) << name;
         ASSERT_TRUE(panel_pic_.LoadWithAlpha("resource//oi_main.bmp", "resource//oi_maina.bmp"));
         MakePanels();
+        MakeHandPieces();
     }
     void TearDown() override { platform::SetGameFolder(saved_); }
 
@@ -161,63 +168,37 @@ class TableLayout : public ::testing::Test {
         fixed_.push_back({"room plaque", {MyRect{12, 10, 188, 54}}});
     }
 
-    MyScreen screen_;
-    std::string saved_;
-    std::vector<std::unique_ptr<MyPic>> pictures_;
-    MyPic panel_pic_;
-    std::array<std::unique_ptr<OtherInfo>, 3> others_;
-    std::unique_ptr<SelfInfo> self_;
-    std::unique_ptr<TurnButtonBar> bar_;
-    std::vector<Piece> fixed_;
-};
-
-std::vector<int> FullHand() {
-    std::vector<int> hand;
-    for (int rank = 1; rank <= 13; ++rank) hand.push_back(MakeCard(rank % 4, rank));
-    return hand;
-}
-
-// In a hand: the three other hands of 13 backs, the four piles each holding a play of five
-// in both sizes (only one is ever large, but none may lie on another), the own hand of 13
-// resting and raised with the hover frame at each of its places.
-struct HandPieces {
-    std::array<std::unique_ptr<OtherCardsCtrl>, 3> others;
-    std::array<std::unique_ptr<DropCardsCtrl>, 4> piles;
-    std::unique_ptr<SelfCardsDlg> hand;
-};
-
-class TableLayoutInHand : public TableLayout {
-  protected:
-    void SetUp() override {
-        TableLayout::SetUp();
+    // In a hand: the three other hands of 13 backs, the four piles each holding a play of
+    // five in both sizes (only one is ever large, but none may lie on another), the own hand
+    // of 13.
+    void MakeHandPieces() {
         const char* other_scripts[3] = {"resource//oc_right.scp", "resource//oc_top.scp",
                                         "resource//oc_left.scp"};
         for (int i = 0; i < 3; ++i) {
-            made_.others[i] = std::make_unique<OtherCardsCtrl>(&screen_, 999 - i);
-            ASSERT_TRUE(made_.others[i]->Create(Pic(kSmallFaces), Pic(kSmallBack), Pic(kMark),
+            other_hands_[i] = std::make_unique<OtherCardsCtrl>(&screen_, 999 - i);
+            ASSERT_TRUE(other_hands_[i]->Create(Pic(kSmallFaces), Pic(kSmallBack), Pic(kMark),
                                                 other_scripts[i]));
-            made_.others[i]->SetCount(13);
-            made_.others[i]->ShowBacks();
+            other_hands_[i]->SetCount(13);
+            other_hands_[i]->ShowBacks();
         }
         const char* pile_scripts[4] = {"resource//tc_down.scp", "resource//tc_right.scp",
                                        "resource//tc_top.scp", "resource//tc_left.scp"};
         for (int i = 0; i < 4; ++i) {
-            made_.piles[i] = std::make_unique<DropCardsCtrl>(&screen_, -1);
-            ASSERT_TRUE(
-                made_.piles[i]->Create(Pic(kLargeFaces), Pic(kSmallFaces), pile_scripts[i]));
-            made_.piles[i]->SetCards(
+            piles_[i] = std::make_unique<DropCardsCtrl>(&screen_, -1);
+            ASSERT_TRUE(piles_[i]->Create(Pic(kLargeFaces), Pic(kSmallFaces), pile_scripts[i]));
+            piles_[i]->SetCards(
                 {MakeCard(0, 1), MakeCard(1, 2), MakeCard(2, 3), MakeCard(3, 4), MakeCard(0, 5)});
-            made_.piles[i]->ShowAll();
+            piles_[i]->ShowAll();
         }
-        made_.hand = std::make_unique<SelfCardsDlg>(&screen_, 2);
-        ASSERT_TRUE(made_.hand->Create(Pic(kPoolDown), "resource//selfcards.scp"));
-        made_.hand->SetCards(FullHand());
-        made_.hand->ShowDoMode();
+        own_hand_ = std::make_unique<SelfCardsDlg>(&screen_, 2);
+        ASSERT_TRUE(own_hand_->Create(Pic(kPoolDown), "resource//selfcards.scp"));
+        own_hand_->SetCards(FullHand());
+        own_hand_->ShowDoMode();
     }
 
     // The own hand's card sprites resting, then raised, and the hover frame's 26 places.
     std::vector<MyRect> OwnHandRects() {
-        SelfCardsDlg& hand = *made_.hand;
+        SelfCardsDlg& hand = *own_hand_;
         std::vector<MyRect> rects;
         for (int raised = 0; raised < 2; ++raised) {
             for (int p = 0; p < SelfCardsDlg::kSlots; ++p)
@@ -232,7 +213,7 @@ class TableLayoutInHand : public TableLayout {
         return rects;
     }
     std::vector<MyRect> RestingCards() {
-        SelfCardsDlg& hand = *made_.hand;
+        SelfCardsDlg& hand = *own_hand_;
         hand.ClearSelection();
         hand.Refresh();
         std::vector<MyRect> rects;
@@ -256,9 +237,9 @@ class TableLayoutInHand : public TableLayout {
         while (!self_->AnimaFadeIn(t += 100)) {
         }
         self_->ShowTurnMark(true);
-        for (auto& pile : made_.piles) pile->ShowSmall();
-        made_.piles[1]->ShowBig();
-        SelfCardsDlg& hand = *made_.hand;
+        for (auto& pile : piles_) pile->ShowSmall();
+        piles_[1]->ShowBig();
+        SelfCardsDlg& hand = *own_hand_;
         hand.ClearSelection();
         hand.Refresh();
         hand.ToggleCard(SelfCardsDlg::kFirstCardId + 3);
@@ -273,19 +254,29 @@ class TableLayoutInHand : public TableLayout {
                          GfxEncodeBmp24FromRGB555(screen_.Pixels(), screen_.Pitch(), 800, 600)));
     }
 
-    HandPieces made_;
+    MyScreen screen_;
+    std::string saved_;
+    std::vector<std::unique_ptr<MyPic>> pictures_;
+    MyPic panel_pic_;
+    std::array<std::unique_ptr<OtherInfo>, 3> others_;
+    std::unique_ptr<SelfInfo> self_;
+    std::unique_ptr<TurnButtonBar> bar_;
+    std::vector<Piece> fixed_;
+    std::array<std::unique_ptr<OtherCardsCtrl>, 3> other_hands_;
+    std::array<std::unique_ptr<DropCardsCtrl>, 4> piles_;
+    std::unique_ptr<SelfCardsDlg> own_hand_;
 };
 
-TEST_F(TableLayoutInHand, NoPieceLiesOnAPanelOrOnAnotherPiece) {
+TEST_F(TableLayout, NoPieceLiesOnAPanelOrOnAnotherPiece) {
     std::vector<Piece> pieces = fixed_;
     const char* other_names[3] = {"right hand", "top hand", "left hand"};
     for (int i = 0; i < 3; ++i) {
-        pieces.push_back({other_names[i], VisibleDrawn(*made_.others[i])});
+        pieces.push_back({other_names[i], VisibleDrawn(*other_hands_[i])});
         ASSERT_EQ(pieces.back().rects.size(), 13u) << other_names[i];
     }
     const char* pile_names[4] = {"own pile", "right pile", "top pile", "left pile"};
     for (int i = 0; i < 4; ++i) {
-        pieces.push_back({pile_names[i], VisibleDrawn(*made_.piles[i])});
+        pieces.push_back({pile_names[i], VisibleDrawn(*piles_[i])});
         ASSERT_EQ(pieces.back().rects.size(), 10u) << pile_names[i];
     }
     pieces.push_back({"own hand", OwnHandRects()});
@@ -294,7 +285,7 @@ TEST_F(TableLayoutInHand, NoPieceLiesOnAPanelOrOnAnotherPiece) {
 }
 
 // The seat draw and the cut, with the panels as they stand.
-TEST_F(TableLayoutInHand, TheSeatDrawAndTheCutKeepOffThePanelsAndLandOnTheHands) {
+TEST_F(TableLayout, TheSeatDrawAndTheCutKeepOffThePanelsAndLandOnTheHands) {
     AssignSeatCtrl seats(&screen_, 13);
     ASSERT_TRUE(seats.Create("resource//assign_script.scp",
                              {Pic(kBacks), Pic(kBacks + 1), Pic(kBacks + 2), Pic(kBacks + 3)},
@@ -313,7 +304,7 @@ TEST_F(TableLayoutInHand, TheSeatDrawAndTheCutKeepOffThePanelsAndLandOnTheHands)
     EXPECT_EQ(Text(Drawn(seats.PositionCard(0))), Text(own_middle));
     for (int p = 1; p < 4; ++p) {
         const MyRect card = Drawn(seats.PositionCard(p));
-        const MyRect hand = Bounds(VisibleDrawn(*made_.others[p - 1]));
+        const MyRect hand = Bounds(VisibleDrawn(*other_hands_[p - 1]));
         EXPECT_TRUE(Meet(card, hand)) << names[p] << " " << Text(card) << ", hand " << Text(hand);
         if (p == 2)
             EXPECT_NEAR(card.left + card.right, hand.left + hand.right, 2) << names[p];
@@ -346,7 +337,7 @@ TEST_F(TableLayoutInHand, TheSeatDrawAndTheCutKeepOffThePanelsAndLandOnTheHands)
 }
 
 // The deal: the own cards land on the own hand's places, the others' on their hands.
-TEST_F(TableLayoutInHand, TheDealKeepsOffThePanelsAndLandsOnTheHands) {
+TEST_F(TableLayout, TheDealKeepsOffThePanelsAndLandsOnTheHands) {
     DealCtrl deal(&screen_, 23);
     ASSERT_TRUE(
         deal.Create(Pic(kPoolDown), Pic(kBacks), Pic(kSmallBack), "resource//dealcard.scp"));
@@ -385,7 +376,7 @@ TEST_F(TableLayoutInHand, TheDealKeepsOffThePanelsAndLandsOnTheHands) {
         << "the gathering closes in on the middle card";
     for (int p = 1; p < 4; ++p) {
         const MyRect stack = Bounds(pieces[fixed_.size() + p].rects);
-        const MyRect hand = Bounds(VisibleDrawn(*made_.others[p - 1]));
+        const MyRect hand = Bounds(VisibleDrawn(*other_hands_[p - 1]));
         const int x = (stack.left + stack.right) / 2, y = (stack.top + stack.bottom) / 2;
         EXPECT_TRUE(x >= hand.left && x < hand.right && y >= hand.top && y < hand.bottom)
             << names[p] << " " << Text(stack) << " off the hand " << Text(hand);
