@@ -37,15 +37,15 @@ TEST(TablePicture, MidHandFromTheDefaultPack) {
 
     // Each panel drew where its script puts it: the hand's raised pair above the row, the
     // large last play, the small earlier plays and the three hands of backs.
-    const int raised_x = 182 + 6 + 3 * 30;  // cards 3 and 4 end at raised_x + 94
+    const int raised_x = 198 + 6 + 3 * 30;  // cards 3 and 4 end at raised_x + 94
     EXPECT_GT(Changed(screen, plain, MyRect::At(raised_x, 474 + 8, 60, 20)), 900);
     EXPECT_EQ(Changed(screen, plain, MyRect::At(raised_x + 96, 474 + 8, 18, 20)), 0)
         << "only the pair is raised";
-    EXPECT_GT(Changed(screen, plain, MyRect::At(492, 238, 140, 100)), 10000);  // right, large
-    EXPECT_GT(Changed(screen, plain, MyRect::At(354, 385, 92, 50)), 3000);     // down, small
-    EXPECT_GT(Changed(screen, plain, MyRect::At(298, 36, 180, 50)), 7000);     // top hand
-    EXPECT_GT(Changed(screen, plain, MyRect::At(734, 150, 36, 140)), 4000);    // right hand
-    EXPECT_GT(Changed(screen, plain, MyRect::At(30, 150, 36, 200)), 6000);     // left hand
+    EXPECT_GT(Changed(screen, plain, MyRect::At(412, 272, 140, 100)), 10000);  // right, large
+    EXPECT_GT(Changed(screen, plain, MyRect::At(358, 403, 92, 50)), 3000);     // down, small
+    EXPECT_GT(Changed(screen, plain, MyRect::At(504, 40, 180, 50)), 7000);     // top hand
+    EXPECT_GT(Changed(screen, plain, MyRect::At(560, 213, 36, 140)), 4000);    // right hand
+    EXPECT_GT(Changed(screen, plain, MyRect::At(204, 213, 36, 200)), 6000);    // left hand
 
     const char* out = std::getenv("ZORVIK_TEST_OUT");
     ASSERT_TRUE(out);

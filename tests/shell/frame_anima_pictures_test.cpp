@@ -87,7 +87,7 @@ TEST_F(FrameAnimaPictures, TheDrawTheShuffleTheCutTheDealAndTheSpreadHand) {
     EXPECT_TRUE(drawn && shuffle && cut && mid && spread);
     // The hand panel takes over where the spread left the cards: the hand does not move
     // (the other hands replace the deal's piles).
-    EXPECT_EQ(Write("frame_anima_hand.bmp", MyRect::At(182, 474, 436, 126)), 0);
+    EXPECT_EQ(Write("frame_anima_hand.bmp", MyRect::At(198, 474, 436, 126)), 0);
     for (const std::string& name : written)
         EXPECT_TRUE(std::filesystem::exists(OutFolder() + "/" + name)) << name;
     ASSERT_TRUE(PumpUntil([&] { return LinesStartingWith("121 1") == 1; }));
