@@ -30,6 +30,7 @@ std::string OutDir() {
 class TablePanels : public ::testing::Test {
   protected:
     void SetUp() override {
+        previous_ = fs::current_path();
         fs::current_path(std::string(ZORVIK_RUNTIME_DIR) + "/game");
         ASSERT_TRUE(res.LoadKvxRes() && res.LoadDarOvi());
         ASSERT_TRUE(screen.Create(800, 600));
@@ -41,7 +42,10 @@ class TablePanels : public ::testing::Test {
         for (int i = 0; i < 4; ++i)
             ASSERT_TRUE(seat_pic[i].Load("resource//icon_seat" + std::to_string(i) + ".bmp"));
     }
-    void TearDown() override { fs::current_path(ZORVIK_TEST_TMP "/.."); }
+    // Back where the test started: a folder that may not exist yet is no place to return to.
+    void TearDown() override { fs::current_path(previous_); }
+
+    fs::path previous_;
 
     shell::PortalResources res{nullptr, std::string(ZORVIK_RUNTIME_DIR) + "/game"};
     MyScreen screen;
