@@ -606,8 +606,12 @@ class CMainFrame : public AppFrame, public SessionEventSink {
     bool ApprovalDoubleClick(int id);
     // CS_GAMESTART when all four seated players are known with their records.
     void StartWhenFourSeated();
-    bool IsChief() const;
     bool IsPrivateTable() const;
+    // The wait dialog, loaded when it is not, shown over the table; false when it cannot
+    // be loaded.
+    bool OpenWaitDlg();
+    // The two notices of an approved player who waits for the table to fill.
+    void NoticeApprovedWaiting();
 
     // The end of a hand or a game.
     void EndGame();
@@ -662,8 +666,6 @@ class CMainFrame : public AppFrame, public SessionEventSink {
     void LeavePanels(const std::string& uid, bool botactive);
     // The private table's dialogs after a seated player left.
     void PrivateTableLeave(const std::string& uid);
-    // The wait dialog, loaded when it is not, shown over the table.
-    void OpenWaitDlg();
     void PlayNormalMusic();
 
     // What the round panel shows, kept while the panel is not built.

@@ -9,6 +9,7 @@
 #include "shell/frame_texts.h"
 #include "shell/frame_timers.h"
 #include "shell/main_frame.h"
+#include "shell/table/approval_texts.h"
 
 namespace shell {
 
@@ -78,6 +79,18 @@ void CMainFrame::ShowApplicants(const char* script) {
         if (std::find(last.begin(), last.end(), uid) != last.end()) m_pAcceptDlg->Approve(uid);
     }
     ShowOverTable(m_pAcceptDlg.Get());
+}
+
+bool CMainFrame::OpenWaitDlg() {
+    if (m_pWaitDlg.IsNull()) LoadWaitDlg(kWaitScript);
+    if (m_pWaitDlg.IsNull() || !m_pWaitDlg->IsCreated()) return false;
+    ShowOverTable(m_pWaitDlg.Get());
+    return true;
+}
+
+void CMainFrame::NoticeApprovedWaiting() {
+    Notice(kWaitApproved, kApprovalNoticeColour);
+    Notice(kTextWaitOthers, kApprovalNoticeColour);
 }
 
 void CMainFrame::RemoveApplicant(const std::string& uid) {

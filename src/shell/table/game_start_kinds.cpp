@@ -50,8 +50,7 @@ void CMainFrame::OnStartGame(const ProtocolLine&) {
     m_Flags.m_fMatchTable.off();
     m_Flags.m_fAssignSeat.off();
     m_ToolTip.Activate(true);
-    if (m_ParaServer.GameType == ParameterServer::PRIVATE &&
-        m_Table.m_PlayerType != ZorvikPlayer::VIEWER) {
+    if (IsPrivateTable() && m_Table.m_PlayerType != ZorvikPlayer::VIEWER) {
         if (IAmChief(m_Table)) {
             ReleaseAcceptDlg();
         } else {

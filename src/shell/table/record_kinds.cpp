@@ -3,19 +3,15 @@
 // chief's start once four seated players are complete.
 #include "session/medal_record.h"
 #include "session/player_roster.h"
+#include "session/protocol_format.h"
 #include "session/protocol_kinds.h"
 #include "session/zorvik_db.h"
 #include "shell/main_frame.h"
+#include "shell/table/approval_texts.h"
 
 namespace shell {
 
 using namespace session;
-
-namespace {
-
-constexpr char kAcceptDlgScript[] = "resource//acceptdlg.scp";
-
-}  // namespace
 
 void CMainFrame::OnUserBasic(const ProtocolLine& line) {
     const std::string uid(RecordLineUid(line, kUserBasicFollows));
@@ -47,12 +43,11 @@ void CMainFrame::UserBasic(const std::string& uid, const ProtocolLine& line) {
     ReadUserBasic(line, *record);
     if (const std::optional<int> tone = ReadUserTone(line)) m_Table.m_IDToTone[uid] = *tone;
     const int kvxnum = record->BasicRecord.kvxnum;
-    const bool chief = !m_Table.m_szSelfID.empty() && m_Table.m_szSelfID == m_Table.m_szChielfID;
+    const bool chief = IAmChief(m_Table);
     if (chief && m_Table.m_RogueSet.count(std::to_string(kvxnum)) != 0) {
         // A player the chief ignores is not let in; the record stays incomplete.
         record->fBasic = false;
-        m_MsgBuffer.Format("%d %s", CS_KICKOUT, uid.c_str());
-        SendTableLine();
+        if (FormatKickout(m_MsgBuffer, uid.c_str())) SendTableLine();
         return;
     }
     const int gender = GenderOfFace(record->BasicRecord.face);
@@ -83,13 +78,12 @@ void CMainFrame::UserRecord(const std::string& uid, const ProtocolLine& line, bo
 }
 
 void CMainFrame::StartAtFour() {
-    const bool chief = !m_Table.m_szSelfID.empty() && m_Table.m_szSelfID == m_Table.m_szChielfID;
+    const bool chief = IAmChief(m_Table);
     // A game in play is not started again by a late record.
     if (!chief || !m_Flags.m_fBetweenGames.be_on()) return;
     if (CountSeatedGamers(m_Table, m_Records) != 4) return;
-    if (m_ParaServer.GameType != ParameterServer::PRIVATE) {
-        m_MsgBuffer.Format("%d", CS_GAMESTART);
-        SendTableLine();
+    if (!IsPrivateTable()) {
+        if (FormatGameStart(m_MsgBuffer)) SendTableLine();
         return;
     }
     if (!m_pResultDlg.IsNull()) {
@@ -97,11 +91,10 @@ void CMainFrame::StartAtFour() {
         return;
     }
     if (!m_pAcceptDlg.IsNull()) return;
-    ShowApplicants(kAcceptDlgScript);
+    ShowApplicants(kAcceptScript);
     // Only a dialog that stands can have approved anyone.
     if (m_pAcceptDlg.IsNull() || !m_pAcceptDlg->IsCreated() || !m_pAcceptDlg->AllApproved()) return;
-    m_MsgBuffer.Format("%d", CS_GAMESTART);
-    SendTableLine();
+    if (FormatGameStart(m_MsgBuffer)) SendTableLine();
 }
 
 void CMainFrame::UserMedal(const std::string& uid, const ProtocolLine& line) {
