@@ -20,8 +20,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr char kJoin[] = "\"zorvik\" -join -room 休閒區一廳";
-
 // Portal numbers the resource libraries know: a list at once, a list later, a face at once,
 // a face later.
 constexpr int kListNow = 1001;
@@ -57,20 +55,8 @@ std::string OutDir() {
     return dir.string();
 }
 
-class FramePanelsTest : public FrameFixture {
+class FramePanelsTest : public RealSessionTest<> {
   protected:
-    void SetUp() override {
-        FrameFixture::SetUp();
-        ASSERT_TRUE(server.listening());
-        real_session::SetEnvironment(server.address());
-        frame_options = [](shell::FrameOptions& f) { real_session::UseLibrary(f); };
-    }
-    void TearDown() override {
-        FrameFixture::TearDown();
-        server.Stop();
-        real_session::ClearEnvironment();
-    }
-
     // The join's lines up to the roster; `type` is SC_PLAYERTYPE's fields.
     ScriptedGameServer& Join(const std::string& type = "155 0 0") {
         return server.AcceptSession()
@@ -86,15 +72,6 @@ class FramePanelsTest : public FrameFixture {
     }
     // Every line the server sent has been handled (the script's last one sets a mark).
     bool LinesHandled() { return frame()->table().m_szChielfID == "end"; }
-    bool PumpUntil(const std::function<bool()>& done) {
-        return real_session::PumpUntil(app->loop(), done);
-    }
-    // A line handed to the dispatcher on the window thread, as the session wrapper does.
-    void Line(const std::string& text) {
-        std::vector<char> block(text.begin(), text.end());
-        block.push_back('\0');
-        frame()->SessionEvent(block.data(), static_cast<int>(text.size()));
-    }
     // The virtual clock moves on; the animation steps run as the tick runs them.
     void Animate(std::uint32_t ms) {
         for (std::uint32_t t = 0; t < ms; t += 20) {
@@ -108,8 +85,6 @@ class FramePanelsTest : public FrameFixture {
         return text ? *text : std::string("<none>");
     }
     long Sent(const std::string& line) const { return std::count(sent.begin(), sent.end(), line); }
-
-    ScriptedGameServer server;
 };
 
 TEST_F(FramePanelsTest, TheRecordLinesFillTheOwnPanel) {
