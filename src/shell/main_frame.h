@@ -394,7 +394,9 @@ class CMainFrame : public AppFrame, public SessionEventSink {
     void SendTableLine();
     void StartAutoPass();
     void StopAutoPass();
-    void SwitchToLastFiveMusic();
+    // The normal or the last five's music, looping and turned down, the other one stopped;
+    // only with sound, its device and the "BGM" option.
+    void SwitchMusic(bool normal);
     void PlayActionEffect(int effect, int pos, int gender, int tone);
     void Notice(const char* text, std::uint32_t colour);
 
@@ -666,7 +668,6 @@ class CMainFrame : public AppFrame, public SessionEventSink {
     void LeavePanels(const std::string& uid, bool botactive);
     // The private table's dialogs after a seated player left.
     void PrivateTableLeave(const std::string& uid);
-    void PlayNormalMusic();
 
     // What the round panel shows, kept while the panel is not built.
     session::RoundPanelView m_RoundPanel;

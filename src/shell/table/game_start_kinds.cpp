@@ -30,10 +30,6 @@ void ResetHand(TableRoad& road) {
     road.m_Buttons = {};
 }
 
-// The music of a game: pan 0, turned down under the table's sounds.
-constexpr int kMusicPan = 0;
-constexpr int kMusicVolume = -1000;
-
 }  // namespace
 
 void CMainFrame::OnStartGame(const ProtocolLine&) {
@@ -81,7 +77,7 @@ void CMainFrame::OnStartGameReset() {
     ResetHand(m_Road);
     // The chief's start phrase goes with the phrase panel, which is not built yet.
     m_RoundPanel.history.clear();
-    PlayNormalMusic();
+    SwitchMusic(true);
     m_Flags.m_fPaused.off();
     m_Flags.m_fBetweenGames.off();
     m_Flags.m_fContinued.off();
@@ -90,17 +86,9 @@ void CMainFrame::OnStartGameReset() {
 
 void CMainFrame::OnNextGameReset() {
     ResetHand(m_Road);
-    PlayNormalMusic();
+    SwitchMusic(true);
     m_Flags.m_fPaused.off();
     m_Flags.m_fBetweenGames.off();
-}
-
-void CMainFrame::PlayNormalMusic() {
-    if (!m_Sound.sound_on || m_Sound.no_sound || m_Sound.m_pSound.IsNull()) return;
-    if (m_Settings.options[0] != 1) return;  // the "BGM" option
-    if (m_Sound.bgm_normal.IsNull()) return;
-    if (!m_Sound.bgm_last5.IsNull()) m_Sound.bgm_last5->Stop();
-    m_Sound.bgm_normal->Play(platform::SoundBuffer::kPlayLooping, kMusicPan, kMusicVolume);
 }
 
 void CMainFrame::OnTableInfo(const ProtocolLine& line) {

@@ -170,18 +170,12 @@ void CMainFrame::RefreshMoney() {
 void CMainFrame::ApplySetting(int id) {
     switch (id) {
         case SETTING_BGM: {
-            platform::SoundBuffer* normal = m_Sound.bgm_normal.Get();
-            platform::SoundBuffer* last5 = m_Sound.bgm_last5.Get();
             if (m_Settings.options[kBgmOption] != 1 || !m_Sound.sound_on) {
-                if (normal) normal->Stop();
-                if (last5) last5->Stop();
+                if (!m_Sound.bgm_normal.IsNull()) m_Sound.bgm_normal->Stop();
+                if (!m_Sound.bgm_last5.IsNull()) m_Sound.bgm_last5->Stop();
                 break;
             }
-            platform::SoundBuffer* play = m_Road.m_bNormalMusic ? normal : last5;
-            platform::SoundBuffer* stop = m_Road.m_bNormalMusic ? last5 : normal;
-            if (stop) stop->Stop();
-            if (play)
-                play->Play(platform::SoundBuffer::kPlayLooping, m_Sound.pan[0], m_Sound.volume[0]);
+            SwitchMusic(m_Road.m_bNormalMusic);
             break;
         }
         case SETTING_CASH:
