@@ -341,6 +341,22 @@ TEST_F(FramePanelsDirectTest, TheChiefStartsAPublicTableAtFourCompleteSeatedPlay
     }
 }
 
+// The records that follow the fourth seated player's (a viewer's, asked for after the
+// seated players') do not ask for the start again.
+TEST_F(FramePanelsDirectTest, TheChiefAsksForThePublicTablesStartOnce) {
+    JoinWithComputers();
+    frame()->m_Flags.m_fBetweenGames.on();
+    sent.clear();
+    Line("150 4 2 0 alice Alice bob Bob carol Carol dave Dave vic Vic val Val");
+    long starts = 0;
+    for (const std::string uid : {"alice", "bob", "carol", "dave", "vic", "val"}) {
+        Line(Basic(uid, uid, 2000, 1));
+        Line(Record(uid, 100, 1, 0, "1", "T"));
+        if (uid == "dave") starts = 1;
+        EXPECT_EQ(Sent("109"), starts) << uid;
+    }
+}
+
 // The chief does not let in a player whose portal number he ignores; a restored record
 // brings the panel into view, and a record of a status other than 0 changes nothing.
 TEST_F(FramePanelsDirectTest, RecordLinesOfTheChiefsIgnoredAndRestoredPlayers) {

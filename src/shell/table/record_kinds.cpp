@@ -64,7 +64,8 @@ void CMainFrame::UserRecord(const std::string& uid, const ProtocolLine& line, bo
     ApplyMark9999(*record, m_Records.m_IDToMedal[uid]);
 
     const auto role = m_Table.m_IDToRole.find(uid);
-    if (role != m_Table.m_IDToRole.end() && role->second == ROLE_SEATED) {
+    const bool seated = role != m_Table.m_IDToRole.end() && role->second == ROLE_SEATED;
+    if (seated) {
         const std::array<std::string, 4> shown = {PanelUid(0), PanelUid(1), PanelUid(2),
                                                   PanelUid(3)};
         const int pos =
@@ -74,7 +75,9 @@ void CMainFrame::UserRecord(const std::string& uid, const ProtocolLine& line, bo
             if (pos == 0 || restoring || !m_Flags.m_fMatchTable.be_on()) BringPanelIntoView(pos);
         }
     }
-    if (!restoring) StartAtFour();
+    // Only a seated player's record can make the fourth: a viewer's, which follows, would
+    // ask for the start again.
+    if (!restoring && seated) StartAtFour();
 }
 
 void CMainFrame::StartAtFour() {
