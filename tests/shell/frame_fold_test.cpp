@@ -1,12 +1,17 @@
 // Where the table's pieces meet, against the scripted game server through the real stand-in
-// session library: the game's music as the start, a short hand and the settings switch it.
+// session library: the game's music as the start, a short hand and the settings switch it;
+// the chief's approvals and the applicants' records, whichever comes last.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "entry_fixture.h"
 #include "frame_anima_support.h"
+#include "session/protocol_kinds.h"
+#include "session/record_lines.h"
 
 namespace {
 
@@ -59,6 +64,53 @@ TEST_F(FrameFoldTest, BothMusicsPlayLoopingTurnedDownWhoeverStartsThem) {
     Line("147 1");
     EXPECT_EQ(MusicPlays(),
               (std::vector<platform::SoundPlay>{normal, last_five, last_five, normal}));
+}
+
+class FrameFoldApprovalTest : public EntryServerFixture {
+  protected:
+    // The lines that complete a player's records.
+    void RecordsCome(const std::string& uid) {
+        session::ZorvikDB::Basic basic;
+        basic.uid = uid;
+        basic.nickname = uid;
+        basic.kvxnum = 2000;
+        basic.face = 1;
+        basic.clothe = 1;
+        Line(session::UserBasicLine(uid, basic, 0));
+        session::ZorvikDB::Game game;
+        game.games = 1;
+        game.winlose_10 = "1";
+        Line(session::UserRecordLine(session::SC_USERRECORD, uid, game));
+    }
+    long Starts() const { return std::count(sent.begin(), sent.end(), "109"); }
+};
+
+TEST_F(FrameFoldApprovalTest, EveryoneApprovedBeforeTheLastRecordStartsThePrivateTableWithIt) {
+    server.AcceptSession()
+        .Await("108 0 ")
+        .Send("155 0 0")
+        .Send("141 1 100 1 15 0 1 8 10 13 Table room 0")
+        .Send("142 0 0 0 0 0 0 0 0 0")
+        .Send("150 4 0 0 alice Alice bob Bob carol Carol dave Dave")
+        .Send("156 alice");
+    ASSERT_TRUE(server.Start());
+    ASSERT_TRUE(Start(kJoin));
+    ASSERT_TRUE(PumpUntil(
+        [&] { return frame()->accept_dlg() != nullptr && !frame()->accept_dlg()->IsHidden(); }));
+    for (const char* uid : {"alice", "bob", "carol"}) RecordsCome(uid);
+    sent.clear();
+
+    // The chief approves all three before dave's records are in: no start yet.
+    for (int row = 0; row < 3; ++row) {
+        ClickRow(row);
+        Click(entry_layout::kApproveX, entry_layout::kApproveY);
+    }
+    EXPECT_EQ(sent, (std::vector<std::string>{"103 bob", "103 carol", "103 dave"}));
+    ASSERT_TRUE(frame()->accept_dlg()->AllApproved());
+
+    // Dave's records complete the fourth seated player: now the game starts.
+    RecordsCome("dave");
+    EXPECT_EQ(Starts(), 1);
 }
 
 }  // namespace

@@ -93,9 +93,9 @@ void CMainFrame::StartAtFour() {
         m_Flags.m_fShowPrivateDlg.on();
         return;
     }
-    if (!m_pAcceptDlg.IsNull()) return;
-    ShowApplicants(kAcceptScript);
-    // Only a dialog that stands can have approved anyone.
+    if (m_pAcceptDlg.IsNull()) ShowApplicants(kAcceptScript);
+    // Only a dialog that stands can have approved anyone; approvals given before this record
+    // came start the game with it.
     if (m_pAcceptDlg.IsNull() || !m_pAcceptDlg->IsCreated() || !m_pAcceptDlg->AllApproved()) return;
     if (FormatGameStart(m_MsgBuffer)) SendTableLine();
 }
