@@ -68,8 +68,7 @@ void CMainFrame::ShowApplicants(const char* script) {
     const bool matched = m_Flags.m_fMatchTable.be_on();
     for (const auto& [uid, name] : m_Table.m_IDToName) {
         if (uid.empty() || uid == m_Table.m_szSelfID || uid == m_Table.m_szChielfID) continue;
-        const auto role = m_Table.m_IDToRole.find(uid);
-        if (role == m_Table.m_IDToRole.end() || role->second != session::ROLE_SEATED) continue;
+        if (session::RoleOf(m_Table, uid) != session::ROLE_SEATED) continue;
         if (matched) {
             m_pAcceptDlg->AddApplicantDefault(uid);
         } else {

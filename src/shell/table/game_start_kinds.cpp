@@ -116,9 +116,7 @@ void CMainFrame::OnListSeat(const ProtocolLine& line) {
         if (uid.empty()) continue;
         const int pos = m_Table.m_SeatToPos[seat];
         FillInfoDlg(uid, pos);
-        const auto role = m_Table.m_IDToRole.find(uid);
-        if (role != m_Table.m_IDToRole.end() && role->second == ROLE_COMPUTER)
-            BringPanelIntoView(pos);
+        if (RoleOf(m_Table, uid) == ROLE_COMPUTER) BringPanelIntoView(pos);
     }
     // The turn marker's seat pictures and the panels' seat pictures, and the auto-play and
     // pause marks, go with their panels, which are not built yet.

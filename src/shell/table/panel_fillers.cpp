@@ -1,6 +1,7 @@
 // What the frame knows of each player, written into the four player panels: the fillers,
 // the money display rule on the panels, the settings applier and the turn marks.
 #include "session/panel_texts.h"
+#include "session/player_roster.h"
 #include "session/seats.h"
 #include "session/zorvik_db.h"
 #include "shell/main_frame.h"
@@ -27,8 +28,7 @@ enum SettingControl : int {
 };
 
 bool IsComputer(const TableIdentity& table, const PlayerRecords& records, const std::string& uid) {
-    const auto role = table.m_IDToRole.find(uid);
-    if (role != table.m_IDToRole.end() && role->second == ROLE_COMPUTER) return true;
+    if (RoleOf(table, uid) == ROLE_COMPUTER) return true;
     const auto medals = records.m_IDToMedal.find(uid);
     return medals != records.m_IDToMedal.end() && medals->second.fComputer;
 }

@@ -116,8 +116,7 @@ void CMainFrame::PlayerLeave(const std::string& uid, bool botactive) {
     const std::string notice = LeaveNotice(named->second, m_Flags.m_fMatchTable.be_on());
     if (!notice.empty()) Notice(notice.c_str(), kNoticeWhite);
 
-    const auto known_role = m_Table.m_IDToRole.find(uid);
-    const int role = known_role == m_Table.m_IDToRole.end() ? -1 : known_role->second;
+    const int role = RoleOf(m_Table, uid);
     if (role != ROLE_VIEWER) LeavePanels(uid, botactive);
     ApplyPlayerLeave(m_Table, m_Records, {uid, botactive});
 

@@ -63,17 +63,11 @@ void CMainFrame::UserRecord(const std::string& uid, const ProtocolLine& line, bo
     ReadUserRecord(line, *record);
     ApplyMark9999(*record, m_Records.m_IDToMedal[uid]);
 
-    const auto role = m_Table.m_IDToRole.find(uid);
-    const bool seated = role != m_Table.m_IDToRole.end() && role->second == ROLE_SEATED;
+    const bool seated = RoleOf(m_Table, uid) == ROLE_SEATED;
     if (seated) {
-        const std::array<std::string, 4> shown = {PanelUid(0), PanelUid(1), PanelUid(2),
-                                                  PanelUid(3)};
-        const int pos =
-            PanelPosFor(uid, ViewUid(m_Table), {shown[0], shown[1], shown[2], shown[3]});
-        if (pos != kNoPos) {
-            FillInfoDlg(uid, pos);
-            if (pos == 0 || restoring || !m_Flags.m_fMatchTable.be_on()) BringPanelIntoView(pos);
-        }
+        const int pos = PlaceOnPanel(uid);
+        if (pos != kNoPos && (pos == 0 || restoring || !m_Flags.m_fMatchTable.be_on()))
+            BringPanelIntoView(pos);
     }
     // Only a seated player's record can make the fourth: a viewer's, which follows, would
     // ask for the start again.
