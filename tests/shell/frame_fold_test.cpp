@@ -10,8 +10,7 @@
 
 #include "entry_fixture.h"
 #include "frame_anima_support.h"
-#include "session/protocol_kinds.h"
-#include "session/record_lines.h"
+#include "record_test_lines.h"
 
 namespace {
 
@@ -70,17 +69,8 @@ class FrameFoldApprovalTest : public EntryServerFixture {
   protected:
     // The lines that complete a player's records.
     void RecordsCome(const std::string& uid) {
-        session::ZorvikDB::Basic basic;
-        basic.uid = uid;
-        basic.nickname = uid;
-        basic.kvxnum = 2000;
-        basic.face = 1;
-        basic.clothe = 1;
-        Line(session::UserBasicLine(uid, basic, 0));
-        session::ZorvikDB::Game game;
-        game.games = 1;
-        game.winlose_10 = "1";
-        Line(session::UserRecordLine(session::SC_USERRECORD, uid, game));
+        Line(Basic(uid, uid, 2000, 1));
+        Line(Record(uid, 100, 1, 0, "1", "T"));
     }
     long Starts() const { return std::count(sent.begin(), sent.end(), "109"); }
 };

@@ -11,6 +11,8 @@
 
 #include "frame_test_support.h"
 #include "real_session.h"
+#include "record_test_lines.h"
+#include "roster_test_support.h"
 #include "scripted_game_server.h"
 #include "session/protocol_kinds.h"
 #include "session/record_lines.h"
@@ -26,27 +28,6 @@ constexpr int kListNow = 1001;
 constexpr int kListLater = 1002;
 constexpr int kFaceNow = 1003;
 constexpr int kFaceLater = 1004;
-
-std::string Basic(const std::string& uid, const std::string& nick, int kvxnum, int face) {
-    session::ZorvikDB::Basic b;
-    b.uid = uid;
-    b.nickname = nick;
-    b.kvxnum = kvxnum;
-    b.face = face;
-    b.clothe = 1;
-    return session::UserBasicLine(uid, b, 0);
-}
-
-std::string Record(const std::string& uid, int money, int games, int left_early,
-                   const std::string& last10, const std::string& title) {
-    session::ZorvikDB::Game g;
-    g.money = money;
-    g.games = games;
-    g.disconnect = left_early;
-    g.winlose_10 = last10;
-    g.title = title;
-    return session::UserRecordLine(session::SC_USERRECORD, uid, g);
-}
 
 std::string OutDir() {
     const char* env = std::getenv("ZORVIK_TEST_OUT");
@@ -386,13 +367,7 @@ TEST_F(FramePanelsDirectTest, RecordLinesOfTheChiefsIgnoredAndRestoredPlayers) {
 // On a private table the chief's accept dialog opens at four; the game starts at once only
 // when every applicant is approved (those of the last game are).
 TEST_F(FramePanelsDirectTest, TheChiefOfAPrivateTableOpensTheAcceptDialogAtFour) {
-    for (const auto& entry :
-         fs::directory_iterator(std::string(ZORVIK_RUNTIME_DIR) + "/game/resource")) {
-        const std::string name = entry.path().filename().string();
-        if (name.rfind("accept", 0) == 0 || name == "computer.bmp")
-            fs::copy_file(entry.path(), game + "/resource/" + name,
-                          fs::copy_options::overwrite_existing);
-    }
+    CopyApprovalDialogs(game);
     JoinWithComputers();
     Line("141 1 100 1 15 0 1 8 10 13 Table room 0");
     Line("150 4 0 0 alice Alice bob Bob carol Carol dave Dave");
