@@ -53,14 +53,12 @@ const Profile kGuests[] = {
 // clang-format on
 static_assert(std::size(kComputers) == kSeats, "a computer player for every seat");
 
-void Fill(Player& p, const Profile& profile, PlayerKind kind, int tone) {
-    p = {};
-    p.uid = profile.uid;
-    p.name = profile.name;
-    p.kind = kind;
-    p.tone = tone;
-    p.record.BasicRecord = {.uid = profile.uid,
-                            .nickname = profile.name,
+// The record and medals a player has from its profile (a computer player's, a guest's or
+// the person's: the fields have the same names).
+template <class AnyProfile>
+void FillRecord(Player& p, const AnyProfile& profile) {
+    p.record.BasicRecord = {.uid = p.uid,
+                            .nickname = p.name,
                             .kvxnum = profile.kvxnum,
                             .face = profile.face,
                             .clothe = profile.clothing};
@@ -73,6 +71,16 @@ void Fill(Player& p, const Profile& profile, PlayerKind kind, int tone) {
     game.winlose_10 = profile.last_ten;
     game.title = profile.title;
     p.medals = profile.medals;
+    std::sort(p.medals.begin(), p.medals.end());
+}
+
+void Fill(Player& p, const Profile& profile, PlayerKind kind, int tone) {
+    p = {};
+    p.uid = profile.uid;
+    p.name = profile.name;
+    p.kind = kind;
+    p.tone = tone;
+    FillRecord(p, profile);
 }
 
 bool IsPrivate(const TableOptions& options) {
@@ -111,22 +119,7 @@ void Table::MakePerson(Player& p, int conn, const std::string& uid) const {
     p.name = uid;
     p.kind = PlayerKind::kPerson;
     p.conn = conn;
-    const PersonProfile& profile = m_Options.person;
-    p.record.BasicRecord = {.uid = uid,
-                            .nickname = uid,
-                            .kvxnum = profile.kvxnum,
-                            .face = profile.face,
-                            .clothe = profile.clothing};
-    session::ZorvikDB::Game& game = p.record.Record;
-    game.money = profile.money;
-    game.games = profile.games;
-    game.win = profile.wins;
-    game.lose = profile.losses;
-    game.disconnect = profile.left_early;
-    game.winlose_10 = profile.last_ten;
-    game.title = profile.title;
-    p.medals = profile.medals;
-    std::sort(p.medals.begin(), p.medals.end());
+    FillRecord(p, m_Options.person);
 }
 
 // The next guest profile whose uid is not at the table (a guest turned away does not come

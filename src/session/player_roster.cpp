@@ -140,6 +140,11 @@ int PanelPosFor(std::string_view uid, std::string_view view_uid,
     return kNoPos;
 }
 
+int RoleOf(const TableIdentity& table, std::string_view uid) {
+    const auto role = table.m_IDToRole.find(uid);
+    return role == table.m_IDToRole.end() ? kNoRole : role->second;
+}
+
 bool IAmChief(const TableIdentity& table) {
     return !table.m_szSelfID.empty() && table.m_szSelfID == table.m_szChielfID;
 }

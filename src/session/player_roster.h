@@ -89,6 +89,10 @@ std::optional<int> ApplyPlayerLeave(TableIdentity& table, PlayerRecords& records
 int PanelPosFor(std::string_view uid, std::string_view view_uid,
                 const std::array<std::string_view, kSeatCount>& panel_uids);
 
+// The role of a known player (PlayerRole), or kNoRole for a uid without one.
+inline constexpr int kNoRole = -1;
+int RoleOf(const TableIdentity& table, std::string_view uid);
+
 // True when my uid is known and is the chief's.
 bool IAmChief(const TableIdentity& table);
 

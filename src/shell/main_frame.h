@@ -394,7 +394,9 @@ class CMainFrame : public AppFrame, public SessionEventSink {
     void SendTableLine();
     void StartAutoPass();
     void StopAutoPass();
-    void SwitchToLastFiveMusic();
+    // The normal or the last five's music, looping and turned down, the other one stopped;
+    // only with sound, its device and the "BGM" option.
+    void SwitchMusic(bool normal);
     void PlayActionEffect(int effect, int pos, int gender, int tone);
     void Notice(const char* text, std::uint32_t colour);
 
@@ -606,8 +608,12 @@ class CMainFrame : public AppFrame, public SessionEventSink {
     bool ApprovalDoubleClick(int id);
     // CS_GAMESTART when all four seated players are known with their records.
     void StartWhenFourSeated();
-    bool IsChief() const;
     bool IsPrivateTable() const;
+    // The wait dialog, loaded when it is not, shown over the table; false when it cannot
+    // be loaded.
+    bool OpenWaitDlg();
+    // The two notices of an approved player who waits for the table to fill.
+    void NoticeApprovedWaiting();
 
     // The end of a hand or a game.
     void EndGame();
@@ -662,9 +668,6 @@ class CMainFrame : public AppFrame, public SessionEventSink {
     void LeavePanels(const std::string& uid, bool botactive);
     // The private table's dialogs after a seated player left.
     void PrivateTableLeave(const std::string& uid);
-    // The wait dialog, loaded when it is not, shown over the table.
-    void OpenWaitDlg();
-    void PlayNormalMusic();
 
     // What the round panel shows, kept while the panel is not built.
     session::RoundPanelView m_RoundPanel;

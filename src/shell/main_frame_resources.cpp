@@ -2,6 +2,7 @@
 // own faces (UM_LOADUSERFACE) and the avatar-list cache (UM_GETPOSAVATARLIST), handed to
 // the player panels that show the portal number.
 #include "platform/program_folder.h"
+#include "session/player_roster.h"
 #include "shell/frame_messages.h"
 #include "shell/frame_texts.h"
 #include "shell/main_frame.h"
@@ -94,8 +95,7 @@ bool CMainFrame::PanelShowsMember(int pos, int kvxnum) const {
     if (uid.empty()) return false;
     const session::ZorvikDB* record = session::FindRecord(m_Records, uid);
     if (record == nullptr || !record->fBasic || record->BasicRecord.kvxnum != kvxnum) return false;
-    const auto role = m_Table.m_IDToRole.find(uid);
-    return role == m_Table.m_IDToRole.end() || role->second != session::ROLE_COMPUTER;
+    return session::RoleOf(m_Table, uid) != session::ROLE_COMPUTER;
 }
 
 void CMainFrame::ApplyUserFace(int kvxnum, MyPic* face) {

@@ -15,16 +15,6 @@ namespace {
 
 using zorvik_server::TableOptions;
 
-int KindOf(const std::string& line) {
-    return session::ReadDecimal(line.c_str());
-}
-
-session::ProtocolLine Parsed(const std::string& text) {
-    session::ProtocolLine line;
-    EXPECT_TRUE(line.Parse(text.data(), text.size())) << text;
-    return line;
-}
-
 class GameLinesTest : public ServerTest {
   protected:
     // Follows every line with `view`; `answer` may replace the view's answer (return

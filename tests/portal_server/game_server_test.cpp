@@ -12,32 +12,8 @@ namespace {
 
 using zorvik_server::TableOptions;
 
-int KindOf(const std::string& line) {
-    return session::ReadDecimal(line.c_str());
-}
-
-std::vector<int> KindsOf(const std::vector<std::string>& lines) {
-    std::vector<int> kinds;
-    for (const auto& line : lines) kinds.push_back(KindOf(line));
-    return kinds;
-}
-
 class GameServerTest : public ServerTest {
   protected:
-    // Plays with `view` until `until` accepts a line; every line is checked for its shape.
-    std::optional<std::string> PlayUntil(TestClient& client, TableView& view,
-                                         const std::function<bool(const std::string&)>& until) {
-        return WaitFor(
-            client,
-            [&](const std::string& line) {
-                EXPECT_EQ(LineShapeError(line), "") << line;
-                const std::string answer = view.Follow(line);
-                if (until(line)) return true;
-                if (!answer.empty()) client.Send(answer);
-                return false;
-            },
-            200000);
-    }
     // Plays until it is the person's turn (the answer to that turn is not sent).
     void PlayToMyTurn(TestClient& client, TableView& view) {
         ASSERT_TRUE(PlayUntil(client, view, [&](const std::string& line) {

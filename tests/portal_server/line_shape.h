@@ -1,9 +1,30 @@
 #pragma once
 // Whether a server line parses and carries the fields its kind has on the wire.
+#include <gtest/gtest.h>
+
 #include <string>
+#include <vector>
 
 #include "session/protocol_kinds.h"
 #include "session/protocol_line.h"
+
+// The kind of a line, of each of some lines, and a line parsed (a failure to parse fails
+// the test).
+inline int KindOf(const std::string& line) {
+    return session::ReadDecimal(line.c_str());
+}
+
+inline std::vector<int> KindsOf(const std::vector<std::string>& lines) {
+    std::vector<int> kinds;
+    for (const auto& line : lines) kinds.push_back(KindOf(line));
+    return kinds;
+}
+
+inline session::ProtocolLine Parsed(const std::string& text) {
+    session::ProtocolLine line;
+    EXPECT_TRUE(line.Parse(text.data(), text.size())) << text;
+    return line;
+}
 
 // An empty text when the line is sound, else what is wrong with it.
 inline std::string LineShapeError(const std::string& text) {

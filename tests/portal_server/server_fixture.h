@@ -17,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include "game_server.h"
+#include "line_shape.h"
+#include "table_view.h"
 #include "temp_folder.h"
 
 class TestClient {
@@ -173,6 +175,23 @@ class ServerTest : public ::testing::Test {
         ASSERT_EQ(WaitFor(client, [](const std::string&) { return true; }),
                   std::optional<std::string>("KVX JOINED 0130"));
         client.Send("108 0 identity-text");
+    }
+
+    // Plays with `view` until `until` accepts a line (returned); every line is checked for
+    // its shape. Whole games take many rounds.
+    std::optional<std::string> PlayUntil(TestClient& client, TableView& view,
+                                         const std::function<bool(const std::string&)>& until,
+                                         int rounds = 400000) {
+        return WaitFor(
+            client,
+            [&](const std::string& line) {
+                EXPECT_EQ(LineShapeError(line), "") << line;
+                const std::string answer = view.Follow(line);
+                if (until(line)) return true;
+                if (!answer.empty()) client.Send(answer);
+                return false;
+            },
+            rounds);
     }
 
     std::string LogText() const {

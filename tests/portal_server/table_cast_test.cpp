@@ -11,22 +11,6 @@ namespace {
 
 using zorvik_server::TableOptions;
 
-int KindOf(const std::string& line) {
-    return session::ReadDecimal(line.c_str());
-}
-
-std::vector<int> KindsOf(const std::vector<std::string>& lines) {
-    std::vector<int> kinds;
-    for (const auto& line : lines) kinds.push_back(KindOf(line));
-    return kinds;
-}
-
-session::ProtocolLine Parsed(const std::string& text) {
-    session::ProtocolLine line;
-    EXPECT_TRUE(line.Parse(text.data(), text.size())) << text;
-    return line;
-}
-
 class TableCastTest : public ServerTest {
   protected:
     static TableOptions CastOptions(int guests) {
@@ -66,21 +50,6 @@ class TableCastTest : public ServerTest {
         std::vector<std::string> lines = Settle(client, uid);
         for (const auto& line : lines) EXPECT_EQ(LineShapeError(line), "") << line;
         return lines;
-    }
-
-    // Plays with `view` until `until` accepts a line; every line is checked for its shape.
-    std::optional<std::string> PlayUntil(TestClient& client, TableView& view,
-                                         const std::function<bool(const std::string&)>& until) {
-        return WaitFor(
-            client,
-            [&](const std::string& line) {
-                EXPECT_EQ(LineShapeError(line), "") << line;
-                const std::string answer = view.Follow(line);
-                if (until(line)) return true;
-                if (!answer.empty()) client.Send(answer);
-                return false;
-            },
-            400000);
     }
 
     static std::string UidOfJoin(const std::string& line) {

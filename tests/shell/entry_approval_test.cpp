@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr char kJoin[] = "\"zorvik\" -join -room 休閒區一廳";
 constexpr char kPrivateTable[] = "141 1 100 1 15 0 1 8 10 13 Table room 0";
 constexpr char kPublicTable[] = "141 0 100 1 15 0 1 8 10 13 Table room 0";
 constexpr std::uint32_t kYellow = 0x00FFFF;
@@ -139,9 +138,9 @@ TEST_F(EntryApprovalTest, AJoinerIsToldTheChiefsAnswersInTheWaitDialog) {
     EXPECT_FALSE(wait->LeaveButton().IsEnabled());
     EXPECT_FALSE(frame()->WaitStepQueued());
     EXPECT_TRUE(frame()->flags().m_fAlreadyAccept.be_on());
-    ASSERT_EQ(notices.size(), 1u);
-    EXPECT_EQ(notices[0].first, NoticeLine(kWaitApproved));
-    EXPECT_EQ(notices[0].second, kYellow);
+    ASSERT_EQ(chat.size(), 1u);
+    EXPECT_EQ(chat[0].first, NoticeLine(kWaitApproved));
+    EXPECT_EQ(chat[0].second, kYellow);
 
     // Five seconds of the virtual clock after the answer the dialog goes.
     backend.Advance(4999);
@@ -160,9 +159,9 @@ TEST_F(EntryApprovalTest, AJoinerIsToldTheChiefsAnswersInTheWaitDialog) {
     EXPECT_EQ(wait->Lines().Line(0).text, kWaitRejected);
     EXPECT_EQ(wait->Lines().Line(0).color, GfxColorToRGB555(kRed));
     EXPECT_FALSE(wait->IsHidden());
-    ASSERT_EQ(notices.size(), 2u);
-    EXPECT_EQ(notices[1].first, NoticeLine(kWaitRejected));
-    EXPECT_EQ(notices[1].second, kYellow);
+    ASSERT_EQ(chat.size(), 2u);
+    EXPECT_EQ(chat[1].first, NoticeLine(kWaitRejected));
+    EXPECT_EQ(chat[1].second, kYellow);
     EXPECT_TRUE(app->loop().HasTimer(shell::TIMER_WAITDLG));
     EXPECT_TRUE(server.WaitForScriptEnd());
 }

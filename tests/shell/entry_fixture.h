@@ -1,25 +1,15 @@
 #pragma once
 // The frame at a table with the pack's accept and wait dialogs: server lines handed to
 // SessionEvent, clicks through the input router, the chat's system lines kept.
-#include <cstdint>
-#include <filesystem>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "frame_test_support.h"
 #include "platform/input_event.h"
 #include "real_session.h"
-#include "scripted_game_server.h"
+#include "roster_test_support.h"
 #include "shell/frame_timers.h"
 #include "shell/table/approval_texts.h"
-
-// The accept and wait dialogs' scripts and pictures of the built pack.
-inline bool IsApprovalDialogFile(const std::string& name) {
-    for (const char* prefix : {"accept", "wait", "computer"})
-        if (name.rfind(prefix, 0) == 0) return true;
-    return false;
-}
 
 // Where the pack's acceptdlg.scp and waitdlg.scp put their controls on the screen.
 namespace entry_layout {
@@ -35,26 +25,7 @@ class EntryFixture : public FrameFixture {
   protected:
     void SetUp() override {
         FrameFixture::SetUp();
-        namespace fs = std::filesystem;
-        for (const auto& entry :
-             fs::directory_iterator(std::string(ZORVIK_RUNTIME_DIR) + "/game/resource")) {
-            const std::string name = entry.path().filename().string();
-            if (IsApprovalDialogFile(name))
-                fs::copy_file(entry.path(), game + "/resource/" + name,
-                              fs::copy_options::overwrite_existing);
-        }
-        frame_options = [this](shell::FrameOptions& f) {
-            f.chat_line = [this](std::string_view line, std::uint32_t colour) {
-                notices.emplace_back(std::string(line), colour);
-            };
-            if (more_options) more_options(f);
-        };
-    }
-
-    void Line(const std::string& text) {
-        std::vector<char> block(text.begin(), text.end());
-        block.push_back('\0');
-        frame()->SessionEvent(block.data(), static_cast<int>(text.size()));
+        CopyApprovalDialogs(game);
     }
 
     // A click of the left button at a point of the screen, as the window delivers it.
@@ -91,33 +62,14 @@ class EntryFixture : public FrameFixture {
 
     std::vector<std::string> NoticeTexts() const {
         std::vector<std::string> out;
-        for (const auto& n : notices) out.push_back(n.first);
+        for (const auto& n : chat) out.push_back(n.first);
         return out;
     }
-
-    std::vector<std::pair<std::string, std::uint32_t>> notices;
-    // Further options of a test's own (the session library).
-    std::function<void(shell::FrameOptions&)> more_options;
 };
 
 // The same against the scripted game server, through the real stand-in session library.
-class EntryServerFixture : public EntryFixture {
+class EntryServerFixture : public RealSessionTest<EntryFixture> {
   protected:
-    void SetUp() override {
-        EntryFixture::SetUp();
-        ASSERT_TRUE(server.listening());
-        real_session::SetEnvironment(server.address());
-        more_options = [](shell::FrameOptions& f) { real_session::UseLibrary(f); };
-    }
-    void TearDown() override {
-        EntryFixture::TearDown();
-        server.Stop();
-        real_session::ClearEnvironment();
-    }
-
-    bool PumpUntil(const std::function<bool()>& done) {
-        return real_session::PumpUntil(app->loop(), done);
-    }
     // Handles whatever is queued now, without waiting.
     void DispatchQueued() {
         for (int i = 0; i < 1000 && app->loop().DispatchOne(); ++i) {
@@ -125,8 +77,6 @@ class EntryServerFixture : public EntryFixture {
     }
     // The server's next lines go out once it has the keep-alive the test triggers here.
     void Release() { frame()->OnTimer(shell::TIMER_KEEPALIVE); }
-
-    ScriptedGameServer server;
 };
 
 // The notice of a text as the chat shows it.

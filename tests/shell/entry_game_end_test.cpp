@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr char kJoin[] = "\"zorvik\" -join -room 休閒區一廳";
-
 struct EndCase {
     const char* name;
     bool private_table;
@@ -103,7 +101,7 @@ class EntryGameEndTest : public EntryFixture, public ::testing::WithParamInterfa
         ASSERT_EQ(frame()->accept_dlg() != nullptr, false);
         ASSERT_EQ(frame()->wait_dlg(), nullptr);
         sent.clear();
-        notices.clear();
+        chat.clear();
     }
 
     bool AcceptShown() {
@@ -125,7 +123,7 @@ TEST_P(EntryGameEndTest, EndContinueAndRestart) {
     EXPECT_EQ(ShownApplicants(), c.end_applicants);
     if (AcceptShown()) EXPECT_EQ(frame()->accept_dlg()->AllApproved(), c.end_approved);
     EXPECT_EQ(WaitShown(), c.end_wait);
-    EXPECT_TRUE(notices.empty());
+    EXPECT_TRUE(chat.empty());
     EXPECT_FALSE(frame()->flags().m_fInGame.be_on());
     // The result waits for its continue before the applicants are decided on.
     EXPECT_EQ(frame()->flags().m_fShowPrivateDlg.be_on(),

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr char kJoin[] = "\"zorvik\" -join -room 休閒區一廳";
-
 class EntryKindsTest : public EntryFixture {
   protected:
     void SetUp() override {
@@ -119,7 +117,7 @@ TEST_F(EntryKindsTest, AnswersThatChangeNothing) {
     // The settings of a private table opened the applicant's wait dialog.
     const ::Wait* waiting = frame()->wait_dlg();
     ASSERT_NE(waiting, nullptr);
-    notices.clear();
+    chat.clear();
     Line("144 0");
     EXPECT_EQ(frame()->wait_dlg(), waiting);
     EXPECT_FALSE(frame()->wait_dlg()->Answered());
@@ -129,7 +127,7 @@ TEST_F(EntryKindsTest, AnswersThatChangeNothing) {
     Line("145");
     EXPECT_EQ(frame()->wait_dlg(), waiting);
     EXPECT_FALSE(frame()->wait_dlg()->Answered());
-    EXPECT_TRUE(notices.empty());
+    EXPECT_TRUE(chat.empty());
     EXPECT_FALSE(app->loop().HasTimer(shell::TIMER_WAITDLG));
 }
 

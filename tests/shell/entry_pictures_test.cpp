@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr char kJoin[] = "\"zorvik\" -join -room 休閒區一廳";
-
 class EntryPicturesTest : public EntryFixture {
   protected:
     void SetUp() override {

@@ -15,7 +15,6 @@
 
 namespace anima_test {
 
-inline constexpr char kJoin[] = "\"zorvik\" -join -room 休閒區一廳";
 inline constexpr char kSoundDeal[] = "sound//qz_deal.wav";
 inline constexpr char kSoundFace[] = "sound//qz_face.wav";
 inline constexpr char kSoundShuffle[] = "sound//qz_shuffle.wav";
@@ -28,11 +27,11 @@ inline bool IsDealFile(const std::string& name) {
     return false;
 }
 
-class FrameAnimaFixture : public FrameFixture {
+class FrameAnimaFixture : public RealSessionTest<> {
   protected:
     void SetUp() override {
         namespace fs = std::filesystem;
-        FrameFixture::SetUp();
+        RealSessionTest::SetUp();
         const std::string built = std::string(ZORVIK_RUNTIME_DIR) + "/game";
         for (const auto& entry : fs::directory_iterator(built + "/resource")) {
             const std::string name = entry.path().filename().string();
@@ -46,43 +45,8 @@ class FrameAnimaFixture : public FrameFixture {
                           fs::copy_options::overwrite_existing);
         // A sound output: the headless device logs every play.
         backend.sound_file_ok = true;
-        ASSERT_TRUE(server.listening());
-        real_session::SetEnvironment(server.address());
-        frame_options = [this](shell::FrameOptions& f) {
-            real_session::UseLibrary(f);
-            f.chat_line = [this](std::string_view line, std::uint32_t colour) {
-                chat.emplace_back(std::string(line), colour);
-            };
-        };
-    }
-    void TearDown() override {
-        FrameFixture::TearDown();
-        server.Stop();
-        real_session::ClearEnvironment();
     }
 
-    // The join of alice, who is `type` (155) at a table whose chief is `chief`, with house
-    // rules `rules` (142), up to the start of the game.
-    ScriptedGameServer& JoinTable(int type = 0, const std::string& chief = "alice",
-                                  const std::string& rules = "142 0 0 0 0 0 0 0 0 0") {
-        return server.AcceptSession()
-            .Await("108 0 ")
-            .Send("155 " + std::to_string(type) + " 0")
-            .Send("141 0 100 1 15 0 1 8 10 13 Table room 0")
-            .Send(rules)
-            .Send("156 " + chief)
-            .Send("150 1 0 3 alice Alice cpu_e E cpu_n N cpu_w W")
-            .Send("146");
-    }
-
-    bool PumpUntil(const std::function<bool()>& done) {
-        return real_session::PumpUntil(app->loop(), done);
-    }
-    int LinesStartingWith(const std::string& prefix) const {
-        int n = 0;
-        for (const std::string& l : server.Lines()) n += l.rfind(prefix, 0) == 0;
-        return n;
-    }
     // Handles the server's lines up to a deal whose animation runs.
     bool PumpToDeal() {
         return PumpUntil([&] { return frame()->DealAnimating(); });
@@ -110,9 +74,6 @@ class FrameAnimaFixture : public FrameFixture {
                 out.push_back(play);
         return out;
     }
-
-    ScriptedGameServer server;
-    std::vector<std::pair<std::string, std::uint32_t>> chat;
 };
 
 }  // namespace anima_test

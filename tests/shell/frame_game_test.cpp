@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr char kJoin[] = "\"zorvik\" -join -room 休閒區一廳";
-
 class FrameGameTest : public FrameFixture {
   protected:
     void SetUp() override {

@@ -11,6 +11,8 @@
 
 #include "frame_test_support.h"
 #include "real_session.h"
+#include "record_test_lines.h"
+#include "roster_test_support.h"
 #include "scripted_game_server.h"
 #include "session/protocol_kinds.h"
 #include "session/record_lines.h"
@@ -20,35 +22,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr char kJoin[] = "\"zorvik\" -join -room 休閒區一廳";
-
 // Portal numbers the resource libraries know: a list at once, a list later, a face at once,
 // a face later.
 constexpr int kListNow = 1001;
 constexpr int kListLater = 1002;
 constexpr int kFaceNow = 1003;
 constexpr int kFaceLater = 1004;
-
-std::string Basic(const std::string& uid, const std::string& nick, int kvxnum, int face) {
-    session::ZorvikDB::Basic b;
-    b.uid = uid;
-    b.nickname = nick;
-    b.kvxnum = kvxnum;
-    b.face = face;
-    b.clothe = 1;
-    return session::UserBasicLine(uid, b, 0);
-}
-
-std::string Record(const std::string& uid, int money, int games, int left_early,
-                   const std::string& last10, const std::string& title) {
-    session::ZorvikDB::Game g;
-    g.money = money;
-    g.games = games;
-    g.disconnect = left_early;
-    g.winlose_10 = last10;
-    g.title = title;
-    return session::UserRecordLine(session::SC_USERRECORD, uid, g);
-}
 
 std::string OutDir() {
     const char* env = std::getenv("ZORVIK_TEST_OUT");
@@ -57,20 +36,8 @@ std::string OutDir() {
     return dir.string();
 }
 
-class FramePanelsTest : public FrameFixture {
+class FramePanelsTest : public RealSessionTest<> {
   protected:
-    void SetUp() override {
-        FrameFixture::SetUp();
-        ASSERT_TRUE(server.listening());
-        real_session::SetEnvironment(server.address());
-        frame_options = [](shell::FrameOptions& f) { real_session::UseLibrary(f); };
-    }
-    void TearDown() override {
-        FrameFixture::TearDown();
-        server.Stop();
-        real_session::ClearEnvironment();
-    }
-
     // The join's lines up to the roster; `type` is SC_PLAYERTYPE's fields.
     ScriptedGameServer& Join(const std::string& type = "155 0 0") {
         return server.AcceptSession()
@@ -86,15 +53,6 @@ class FramePanelsTest : public FrameFixture {
     }
     // Every line the server sent has been handled (the script's last one sets a mark).
     bool LinesHandled() { return frame()->table().m_szChielfID == "end"; }
-    bool PumpUntil(const std::function<bool()>& done) {
-        return real_session::PumpUntil(app->loop(), done);
-    }
-    // A line handed to the dispatcher on the window thread, as the session wrapper does.
-    void Line(const std::string& text) {
-        std::vector<char> block(text.begin(), text.end());
-        block.push_back('\0');
-        frame()->SessionEvent(block.data(), static_cast<int>(text.size()));
-    }
     // The virtual clock moves on; the animation steps run as the tick runs them.
     void Animate(std::uint32_t ms) {
         for (std::uint32_t t = 0; t < ms; t += 20) {
@@ -108,8 +66,6 @@ class FramePanelsTest : public FrameFixture {
         return text ? *text : std::string("<none>");
     }
     long Sent(const std::string& line) const { return std::count(sent.begin(), sent.end(), line); }
-
-    ScriptedGameServer server;
 };
 
 TEST_F(FramePanelsTest, TheRecordLinesFillTheOwnPanel) {
@@ -366,6 +322,22 @@ TEST_F(FramePanelsDirectTest, TheChiefStartsAPublicTableAtFourCompleteSeatedPlay
     }
 }
 
+// The records that follow the fourth seated player's (a viewer's, asked for after the
+// seated players') do not ask for the start again.
+TEST_F(FramePanelsDirectTest, TheChiefAsksForThePublicTablesStartOnce) {
+    JoinWithComputers();
+    frame()->m_Flags.m_fBetweenGames.on();
+    sent.clear();
+    Line("150 4 2 0 alice Alice bob Bob carol Carol dave Dave vic Vic val Val");
+    long starts = 0;
+    for (const std::string uid : {"alice", "bob", "carol", "dave", "vic", "val"}) {
+        Line(Basic(uid, uid, 2000, 1));
+        Line(Record(uid, 100, 1, 0, "1", "T"));
+        if (uid == "dave") starts = 1;
+        EXPECT_EQ(Sent("109"), starts) << uid;
+    }
+}
+
 // The chief does not let in a player whose portal number he ignores; a restored record
 // brings the panel into view, and a record of a status other than 0 changes nothing.
 TEST_F(FramePanelsDirectTest, RecordLinesOfTheChiefsIgnoredAndRestoredPlayers) {
@@ -395,13 +367,7 @@ TEST_F(FramePanelsDirectTest, RecordLinesOfTheChiefsIgnoredAndRestoredPlayers) {
 // On a private table the chief's accept dialog opens at four; the game starts at once only
 // when every applicant is approved (those of the last game are).
 TEST_F(FramePanelsDirectTest, TheChiefOfAPrivateTableOpensTheAcceptDialogAtFour) {
-    for (const auto& entry :
-         fs::directory_iterator(std::string(ZORVIK_RUNTIME_DIR) + "/game/resource")) {
-        const std::string name = entry.path().filename().string();
-        if (name.rfind("accept", 0) == 0 || name == "computer.bmp")
-            fs::copy_file(entry.path(), game + "/resource/" + name,
-                          fs::copy_options::overwrite_existing);
-    }
+    CopyApprovalDialogs(game);
     JoinWithComputers();
     Line("141 1 100 1 15 0 1 8 10 13 Table room 0");
     Line("150 4 0 0 alice Alice bob Bob carol Carol dave Dave");

@@ -13,48 +13,18 @@
 
 namespace {
 
-constexpr char kJoin[] = "\"zorvik\" -join -room 休閒區一廳";
 const std::vector<int> kSortedHand = {1, 2, 18, 3, 19, 35, 20, 36, 52, 37, 53, 54, 13};
 
-class FrameRoadTest : public FrameFixture {
+class FrameRoadTest : public RealSessionTest<> {
   protected:
-    void SetUp() override {
-        FrameFixture::SetUp();
-        ASSERT_TRUE(server.listening());
-        real_session::SetEnvironment(server.address());
-        frame_options = [](shell::FrameOptions& f) { real_session::UseLibrary(f); };
-    }
-    void TearDown() override {
-        FrameFixture::TearDown();
-        server.Stop();
-        real_session::ClearEnvironment();
-    }
-
-    bool PumpUntil(const std::function<bool()>& done) {
-        return real_session::PumpUntil(app->loop(), done);
-    }
-    bool ServerHas(const std::string& line) {
-        for (const std::string& l : server.Lines())
-            if (l == line) return true;
-        return false;
-    }
     const session::TrickState& trick() { return frame()->road().m_Trick; }
     bool MyTurnAgainst(const std::vector<int>& table) {
         return trick().m_bMyTurn && trick().m_LastDrop.GetCards() == table;
     }
-
-    ScriptedGameServer server;
 };
 
 TEST_F(FrameRoadTest, AHandIsPlayedAgainstTheServerFromTheDealToTheAutomaticPass) {
-    server.AcceptSession()
-        .Await("108 0 ")
-        .Send("155 0 0")
-        .Send("141 0 100 1 15 0 1 8 10 13 Table room 0")
-        .Send("142 0 0 0 0 0 0 0 0 0")
-        .Send("156 alice")
-        .Send("150 1 0 3 alice Alice cpu_e E cpu_n N cpu_w W")
-        .Send("146")
+    JoinTable()
         .Send("172 cpu_w 5 alice 6 cpu_e 7 cpu_n 8")  // I sit at seat 1
         .Send("170 12")
         .Send("174 0 54 1 13 2 3 18 19 20 35 36 37 52 53")

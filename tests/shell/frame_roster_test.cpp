@@ -15,40 +15,14 @@
 
 namespace {
 
-constexpr char kJoin[] = "\"zorvik\" -join -room 休閒區一廳";
 constexpr std::uint32_t kWhite = 0xFFFFFF;
 
-class FrameRosterTest : public FrameFixture {
+class FrameRosterTest : public RealSessionTest<> {
   protected:
     void SetUp() override {
-        FrameFixture::SetUp();
+        RealSessionTest::SetUp();
         CopyApprovalDialogs(game);
-        ASSERT_TRUE(server.listening());
-        real_session::SetEnvironment(server.address());
-        frame_options = [this](shell::FrameOptions& f) {
-            real_session::UseLibrary(f);
-            f.chat_line = [this](std::string_view text, std::uint32_t colour) {
-                chat.emplace_back(std::string(text), colour);
-            };
-        };
     }
-    void TearDown() override {
-        FrameFixture::TearDown();
-        server.Stop();
-        real_session::ClearEnvironment();
-    }
-
-    bool PumpUntil(const std::function<bool()>& done) {
-        return real_session::PumpUntil(app->loop(), done);
-    }
-    std::vector<std::string> Panels() {
-        std::vector<std::string> uids;
-        for (int pos = 0; pos < 4; ++pos) uids.push_back(frame()->PanelUid(pos));
-        return uids;
-    }
-
-    ScriptedGameServer server;
-    std::vector<std::pair<std::string, std::uint32_t>> chat;
 };
 
 TEST_F(FrameRosterTest, AViewerFollowsTheRosterOfARunningPrivateTable) {

@@ -13,29 +13,15 @@
 
 namespace {
 
-constexpr char kJoin[] = "\"zorvik\" -join -room 休閒區一廳";
-
-class FrameScoresServerTest : public FrameFixture {
+class FrameScoresServerTest : public RealSessionTest<> {
   protected:
     void SetUp() override {
-        FrameFixture::SetUp();
-        ASSERT_TRUE(server.listening());
-        real_session::SetEnvironment(server.address());
-        frame_options = [this](shell::FrameOptions& f) {
-            real_session::UseLibrary(f);
+        RealSessionTest::SetUp();
+        more_options = [this](shell::FrameOptions& f) {
             f.action_effect = [this](int effect, int pos, int, int) {
                 effects.push_back({effect, pos});
             };
         };
-    }
-    void TearDown() override {
-        FrameFixture::TearDown();
-        server.Stop();
-        real_session::ClearEnvironment();
-    }
-
-    bool PumpUntil(const std::function<bool()>& done) {
-        return real_session::PumpUntil(app->loop(), done);
     }
     // Lets `ms` of virtual time pass in half seconds, handling what falls due.
     void Pass(std::uint32_t ms) {
@@ -45,24 +31,12 @@ class FrameScoresServerTest : public FrameFixture {
             }
         }
     }
-    long ServerCount(const std::string& line) {
-        const std::vector<std::string> lines = server.Lines();
-        return std::count(lines.begin(), lines.end(), line);
-    }
 
-    ScriptedGameServer server;
     std::vector<std::pair<int, int>> effects;
 };
 
 TEST_F(FrameScoresServerTest, TwoHandsARestoredScoreAndTheResultThenContinue) {
-    server.AcceptSession()
-        .Await("108 0 ")
-        .Send("155 0 0")
-        .Send("141 0 100 1 15 0 1 8 10 13 Table room 0")
-        .Send("142 0 0 0 0 0 0 0 0 0")
-        .Send("156 alice")
-        .Send("150 1 0 3 alice Alice cpu_e E cpu_n N cpu_w W")
-        .Send("146")
+    JoinTable()
         .Send("172 cpu_w 5 alice 6 cpu_e 7 cpu_n 8")  // I sit at seat 1
         // I won the first hand; the bonus is mine.
         .Send("188 5 0 3 6 0 0 0 0 0 0 0 0 0 0 0 0 0 0 1.5 -20 0 60 3 -20 0 -20 0 0 0 0 1 1 9 1")

@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr char kJoin[] = "\"zorvik\" -join -room 休閒區一廳";
-
 // Seat 0 (East, a computer) won the hand; seat 1 (me) pays 20 and paid for all; the bonus
 // (type 2, 7) belongs to seat 1; extra changes 2, -1, 0, -1.
 constexpr char kMoney[] =
@@ -59,22 +57,6 @@ class FrameScoresTest : public FrameFixture {
         Line("150 1 0 3 me Me cpu_e East cpu_n North cpu_w West");
         Line("172 cpu_e 5 me 6 cpu_n 7 cpu_w 8");
         sent.clear();
-    }
-
-    void Line(const std::string& text) {
-        std::vector<char> block(text.begin(), text.end());
-        block.push_back('\0');
-        frame()->SessionEvent(block.data(), static_cast<int>(text.size()));
-    }
-
-    // The virtual clock moves on by `ms`; each running timer of `ids` ticks at its period.
-    void Run(std::uint32_t ms, std::initializer_list<std::uint32_t> ids) {
-        for (std::uint32_t t = 500; t <= ms; t += 500) {
-            backend.Advance(500);
-            for (std::uint32_t id : ids)
-                if (app->loop().HasTimer(id) && t % shell::FindFrameTimer(id)->period == 0)
-                    frame()->OnTimer(id);
-        }
     }
 
     const session::ZorvikDB& Record(const std::string& uid) {

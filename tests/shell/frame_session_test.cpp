@@ -13,28 +13,13 @@
 
 namespace {
 
-constexpr char kJoin[] = "\"zorvik\" -join -room 休閒區一廳";
 constexpr std::uint32_t kKeepAliveMs = 500;
 
-class FrameSessionTest : public FrameFixture {
+class FrameSessionTest : public RealSessionTest<> {
   protected:
     void SetUp() override {
-        FrameFixture::SetUp();
-        ASSERT_TRUE(server.listening());
-        real_session::SetEnvironment(server.address());
-        frame_options = [](shell::FrameOptions& f) {
-            real_session::UseLibrary(f);
-            f.session_timers = {kKeepAliveMs, 5000};
-        };
-    }
-    void TearDown() override {
-        FrameFixture::TearDown();
-        server.Stop();
-        real_session::ClearEnvironment();
-    }
-
-    bool PumpUntil(const std::function<bool()>& done) {
-        return real_session::PumpUntil(app->loop(), done);
+        RealSessionTest::SetUp();
+        more_options = [](shell::FrameOptions& f) { f.session_timers = {kKeepAliveMs, 5000}; };
     }
     // Handles what arrives within 20 ms of real time.
     void Settle() {
@@ -43,14 +28,7 @@ class FrameSessionTest : public FrameFixture {
             if (!app->loop().DispatchOne())
                 std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
-    bool ServerHas(const std::string& line) {
-        for (const std::string& l : server.Lines())
-            if (l == line) return true;
-        return false;
-    }
     bool Quit() { return app->loop().QuitRequested(); }
-
-    ScriptedGameServer server;
 };
 
 TEST_F(FrameSessionTest, AJoinerLogsInWithTheLobbysIdentityAndKeepsAlive) {

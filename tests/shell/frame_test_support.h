@@ -4,17 +4,23 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "fake_lobby.h"
 #include "gfx/bmp_writer.h"
 #include "platform/headless_backend.h"
 #include "platform/paths.h"
+#include "shell/frame_timers.h"
 #include "shell/main_frame.h"
 #include "shell/zorvik_app.h"
 #include "temp_folder.h"
+
+// The lobby's command line of a player who joins a table.
+inline constexpr char kJoin[] = "\"zorvik\" -join -room 休閒區一廳";
 
 // Every picture the frame loads itself (the backgrounds are written full size).
 inline const std::vector<std::string> kFramePictures = {
@@ -118,6 +124,9 @@ class FrameFixture : public ::testing::Test {
                 f.lobby_folder = folder;
                 f.trace = [this](std::string_view step) { trace.emplace_back(step); };
                 f.line_sent = [this](std::string_view line) { sent.emplace_back(line); };
+                f.chat_line = [this](std::string_view line, std::uint32_t colour) {
+                    chat.emplace_back(std::string(line), colour);
+                };
                 if (frame_options) frame_options(f);
                 return std::make_unique<shell::CMainFrame>(a, std::move(f));
             });
@@ -134,6 +143,31 @@ class FrameFixture : public ::testing::Test {
 
     shell::CMainFrame* frame() { return static_cast<shell::CMainFrame*>(app->frame()); }
 
+    // A server line handed to the dispatcher on the window thread, as the session wrapper
+    // does.
+    void Line(const std::string& text) {
+        std::vector<char> block(text.begin(), text.end());
+        block.push_back('\0');
+        frame()->SessionEvent(block.data(), static_cast<int>(text.size()));
+    }
+
+    // The virtual clock moves on by `ms`; each running timer of `ids` ticks at its period.
+    void Run(std::uint32_t ms, std::initializer_list<std::uint32_t> ids) {
+        for (std::uint32_t t = 500; t <= ms; t += 500) {
+            backend.Advance(500);
+            for (std::uint32_t id : ids)
+                if (app->loop().HasTimer(id) && t % shell::FindFrameTimer(id)->period == 0)
+                    frame()->OnTimer(id);
+        }
+    }
+
+    // The uids the four player panels show, the own panel first.
+    std::vector<std::string> Panels() {
+        std::vector<std::string> uids;
+        for (int pos = 0; pos < 4; ++pos) uids.push_back(frame()->PanelUid(pos));
+        return uids;
+    }
+
     std::vector<std::string> BoxTexts() const {
         std::vector<std::string> out;
         for (const auto& b : backend.boxes()) out.push_back(b.text);
@@ -145,7 +179,8 @@ class FrameFixture : public ::testing::Test {
     platform::HeadlessBackend backend;
     FakeLobby lobby;
     std::vector<std::string> trace;
-    std::vector<std::string> sent;  // lines the table's handlers sent
+    std::vector<std::string> sent;                            // lines the table's handlers sent
+    std::vector<std::pair<std::string, std::uint32_t>> chat;  // the chat's lines and colours
     std::unique_ptr<shell::CZorvikApp> app;
     // Runs after the application object exists, before its InitInstance.
     std::function<void()> before_init;

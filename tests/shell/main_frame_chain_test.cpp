@@ -11,7 +11,6 @@ namespace {
 
 using platform::BoxIcon;
 
-constexpr char kJoin[] = "\"zorvik\" -join -room 休閒區一廳";
 constexpr char kCreate[] = "\"zorvik\" -create -room 休閒區一廳";
 
 std::vector<LobbyRequest> StartRequests() {

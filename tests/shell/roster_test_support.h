@@ -1,11 +1,14 @@
 #pragma once
-// The roster tests' game folder: the accept and wait dialogs' scripts and pictures from the
-// built pack, beside what the frame fixture lays out.
+// The accept and wait dialogs' scripts and pictures from the built pack (the computer
+// player's face on the accept card included), copied into a test's game folder beside what
+// the frame fixture lays out.
 #include <filesystem>
 #include <string>
 
 inline bool IsApprovalDialogFile(const std::string& name) {
-    return name.rfind("accept", 0) == 0 || name.rfind("wait", 0) == 0 || name == "computer.bmp";
+    for (const char* prefix : {"accept", "wait", "computer"})
+        if (name.rfind(prefix, 0) == 0) return true;
+    return false;
 }
 
 inline void CopyApprovalDialogs(const std::string& game) {

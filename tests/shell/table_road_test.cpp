@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr char kJoin[] = "\"zorvik\" -join -room 休閒區一廳";
-
 // My thirteen cards, in the deal's order (not sorted).
 constexpr char kDeal[] = "174 0 54 1 13 2 3 18 19 20 35 36 37 52 53";
 // The same by rank, then suit.
@@ -25,13 +23,6 @@ class TableRoadTest : public FrameFixture {
         FrameFixture::SetUp();
         ASSERT_TRUE(Start(kJoin));
         ASSERT_NE(frame(), nullptr);
-    }
-
-    // One delivered block: the line and its NUL, in the receiver's own buffer.
-    void Line(const std::string& text) {
-        std::vector<char> block(text.begin(), text.end());
-        block.push_back('\0');
-        frame()->SessionEvent(block.data(), static_cast<int>(text.size()));
     }
 
     // Joined, seated at seat 0 against three others, dealt kDeal.

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr char kJoin[] = "\"zorvik\" -join -room 休閒區一廳";
 constexpr std::uint32_t kWhite = 0xFFFFFF;
 constexpr std::uint32_t kYellow = 0xFFFF;
 
@@ -22,21 +21,10 @@ class TableRosterTest : public FrameFixture {
     void SetUp() override {
         FrameFixture::SetUp();
         CopyApprovalDialogs(game);
-        frame_options = [this](shell::FrameOptions& f) {
-            f.chat_line = [this](std::string_view text, std::uint32_t colour) {
-                chat.emplace_back(std::string(text), colour);
-            };
-        };
         ASSERT_TRUE(Start(kJoin));
         ASSERT_NE(frame(), nullptr);
         // The session's start is not run here: my uid as it would give it.
         frame()->m_Table.m_szSelfID = "me";
-    }
-
-    void Line(const std::string& text) {
-        std::vector<char> block(text.begin(), text.end());
-        block.push_back('\0');
-        frame()->SessionEvent(block.data(), static_cast<int>(text.size()));
     }
 
     // A seated player at a private table of `chief`, with three others seated.
@@ -49,11 +37,6 @@ class TableRosterTest : public FrameFixture {
         chat.clear();
     }
 
-    std::vector<std::string> Panels() {
-        std::vector<std::string> uids;
-        for (int pos = 0; pos < 4; ++pos) uids.push_back(frame()->PanelUid(pos));
-        return uids;
-    }
     bool HasRecord(const std::string& uid) {
         return frame()->player_records().m_IDToZorvikDB.count(uid) != 0;
     }
@@ -61,8 +44,6 @@ class TableRosterTest : public FrameFixture {
                                                         std::uint32_t colour) {
         return {"[系統公告]: " + text, colour};
     }
-
-    std::vector<std::pair<std::string, std::uint32_t>> chat;
 };
 
 TEST_F(TableRosterTest, JoinsAndLeavesWriteNoticesAskForRecordsAndPlacePanels) {

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr char kJoin[] = "\"zorvik\" -join -room 休閒區一廳";
-
 // Seat 0 (me) won the hand; the others pay ten each; the bonus is seat 0's.
 constexpr char kMoney[] =
     "188 0 3 5 7 0 1 0 0 0 0 0 0 0 0 0 0 0 0 1.5 30 2 -10 0 -10 0 -10 0 0 0 0 0 1 4 0";
@@ -33,22 +31,6 @@ class TableScoreTest : public FrameFixture {
         Line("150 1 0 3 me Me cpu_e East cpu_n North cpu_w West");
         Line("172 me 5 cpu_e 6 cpu_n 7 cpu_w 8");
         sent.clear();
-    }
-
-    void Line(const std::string& text) {
-        std::vector<char> block(text.begin(), text.end());
-        block.push_back('\0');
-        frame()->SessionEvent(block.data(), static_cast<int>(text.size()));
-    }
-
-    // The virtual clock moves on by `ms`; each running timer of `ids` ticks at its period.
-    void Run(std::uint32_t ms, std::initializer_list<std::uint32_t> ids) {
-        for (std::uint32_t t = 500; t <= ms; t += 500) {
-            backend.Advance(500);
-            for (std::uint32_t id : ids)
-                if (app->loop().HasTimer(id) && t % shell::FindFrameTimer(id)->period == 0)
-                    frame()->OnTimer(id);
-        }
     }
 
     long ScoreOvers() const { return std::count(sent.begin(), sent.end(), "128"); }

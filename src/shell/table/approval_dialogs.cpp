@@ -11,6 +11,7 @@
 #include "shell/frame_texts.h"
 #include "shell/frame_timers.h"
 #include "shell/main_frame.h"
+#include "shell/table/approval_texts.h"
 
 namespace shell {
 
@@ -69,8 +70,7 @@ void CMainFrame::ShowApplicants(const char* script) {
     const bool matched = m_Flags.m_fMatchTable.be_on();
     for (const auto& [uid, name] : m_Table.m_IDToName) {
         if (uid.empty() || uid == m_Table.m_szSelfID || uid == m_Table.m_szChielfID) continue;
-        const auto role = m_Table.m_IDToRole.find(uid);
-        if (role == m_Table.m_IDToRole.end() || role->second != session::ROLE_SEATED) continue;
+        if (session::RoleOf(m_Table, uid) != session::ROLE_SEATED) continue;
         if (matched) {
             m_pAcceptDlg->AddApplicantDefault(uid);
         } else {
@@ -83,6 +83,18 @@ void CMainFrame::ShowApplicants(const char* script) {
     if (const std::optional<std::string> selected = m_pAcceptDlg->GetSelectedName())
         FillAcceptInfo(*selected);
     ShowOverTable(m_pAcceptDlg.Get());
+}
+
+bool CMainFrame::OpenWaitDlg() {
+    if (m_pWaitDlg.IsNull()) LoadWaitDlg(kWaitScript);
+    if (m_pWaitDlg.IsNull() || !m_pWaitDlg->IsCreated()) return false;
+    ShowOverTable(m_pWaitDlg.Get());
+    return true;
+}
+
+void CMainFrame::NoticeApprovedWaiting() {
+    Notice(kWaitApproved, kApprovalNoticeColour);
+    Notice(kTextWaitOthers, kApprovalNoticeColour);
 }
 
 void CMainFrame::RemoveApplicant(const std::string& uid) {

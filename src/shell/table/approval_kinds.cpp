@@ -24,17 +24,15 @@ void CMainFrame::OnReject(const ProtocolLine&) {
 }
 
 void CMainFrame::OnAllContinue(const ProtocolLine&) {
-    if (IsChief()) StartWhenFourSeated();
+    if (IAmChief(m_Table)) StartWhenFourSeated();
 }
 
 void CMainFrame::ShowWaitAnswer(const char* text, std::uint32_t colour) {
     // The answer always has a place: a missing wait dialog is opened for it.
-    if (m_pWaitDlg.IsNull()) LoadWaitDlg(kWaitScript);
-    if (!m_pWaitDlg.IsNull() && m_pWaitDlg->IsCreated()) {
+    if (OpenWaitDlg()) {
         // Nothing is waited for any more: the animation stops and leaving is for later.
         RemoveAnimaObj(&CMainFrame::AnimaWait);
         m_pWaitDlg->ShowAnswer(text, colour);
-        ShowOverTable(m_pWaitDlg.Get());
     }
     Notice(text, kApprovalNoticeColour);
     m_Timers.Start(TIMER_WAITDLG, kWaitAnswerMs);

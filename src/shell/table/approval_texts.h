@@ -10,10 +10,10 @@ inline constexpr char kWaitScript[] = "resource//waitdlg.scp";
 
 // A viewer's chief holds no seat.
 inline constexpr char kTextNoChiefSeat[] = "can not get chiefs's seat!!";
-// A player the chief approved waits for the table to fill.
+// After "桌長已同意您加入遊戲。" when the chief approved me and a seat is still free.
 inline constexpr char kTextWaitOthers[] = "等待其他玩家加入..";
 
-// Colours (Windows values 0x00BBGGRR) of the approval's notices.
+// Colour (Windows value 0x00BBGGRR) of the approval's notices.
 inline constexpr std::uint32_t kApprovalNoticeColour = 0x00FFFF;
 
 // The wait dialog closes this long after the chief's answer.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "session/card_code.h"
+#include "session/player_roster.h"
 #include "session/protocol_format.h"
 #include "session/protocol_kinds.h"
 #include "session/table_features.h"
@@ -56,10 +57,6 @@ void CMainFrame::EnableFunctionButton(int id, bool enabled) {
 bool CMainFrame::function_button_enabled(int id) const {
     const int i = id - kFirstFunctionButton;
     return i >= 0 && i < static_cast<int>(m_FunctionButtons.size()) && m_FunctionButtons[i];
-}
-
-bool CMainFrame::IsChief() const {
-    return !m_Table.m_szSelfID.empty() && m_Table.m_szSelfID == m_Table.m_szChielfID;
 }
 
 bool CMainFrame::IsPrivateTable() const {
@@ -125,7 +122,7 @@ void CMainFrame::OnChief(const ProtocolLine& line) {
         if (!uid.empty()) FillInfoDlg(uid, pos);
     }
     if (restoring) return;
-    if (IsChief()) {
+    if (IAmChief(m_Table)) {
         if (IsPrivateTable() && m_Flags.m_fBetweenGames.be_on()) {
             ReleaseWaitDlg();
             ShowApplicants(kAcceptScript);

@@ -2,6 +2,7 @@
 // of the game (SC_ENDGAME) and its restart (SC_RESTART), with the four small operations
 // that clear the table. On a private table with free seats the chief reviews the
 // applicants again and the other players wait.
+#include "session/player_roster.h"
 #include "session/protocol_format.h"
 #include "session/protocol_kinds.h"
 #include "session/zorvik_player.h"
@@ -64,14 +65,12 @@ void CMainFrame::ContinueGame() {
     }
     // Seats came free during the game: the applicants are decided on before a restart.
     m_Flags.m_fShowPrivateDlg.off();
-    if (IsChief()) {
+    if (IAmChief(m_Table)) {
         ShowApplicants(kAcceptScript);
     } else if (m_Flags.m_fAlreadyAccept.be_on()) {
-        Notice(kWaitApproved, kApprovalNoticeColour);
-        Notice(kTextWaitOthers, kApprovalNoticeColour);
+        NoticeApprovedWaiting();
     } else {
-        if (m_pWaitDlg.IsNull()) LoadWaitDlg(kWaitScript);
-        if (!m_pWaitDlg.IsNull() && m_pWaitDlg->IsCreated()) ShowOverTable(m_pWaitDlg.Get());
+        OpenWaitDlg();
     }
 }
 
@@ -109,11 +108,12 @@ void CMainFrame::EndGame() {
         return;
     }
     if (m_Flags.m_fLeaving.be_on()) return;
-    if (IsChief()) {
+    if (IAmChief(m_Table)) {
         ShowApplicants(kAcceptScript);
     } else if (m_Table.m_PlayerType == ZorvikPlayer::GAMER) {
+        // A fresh wait dialog, whatever the last one showed.
         LoadWaitDlg(kWaitScript);
-        if (!m_pWaitDlg.IsNull() && m_pWaitDlg->IsCreated()) ShowOverTable(m_pWaitDlg.Get());
+        OpenWaitDlg();
     }
 }
 
@@ -127,7 +127,8 @@ void CMainFrame::RestartGame() {
     ResetAuto();
     ResetPause();
     HideTurnMarker();
-    if (m_Table.m_RoleCount[ROLE_SEATED] == kSeatCount && IsChief() && FormatGameStart(m_MsgBuffer))
+    if (m_Table.m_RoleCount[ROLE_SEATED] == kSeatCount && IAmChief(m_Table) &&
+        FormatGameStart(m_MsgBuffer))
         SendTableLine();
 }
 

@@ -30,10 +30,6 @@ void ResetHand(TableRoad& road) {
     road.m_Buttons = {};
 }
 
-// The music of a game: pan 0, turned down under the table's sounds.
-constexpr int kMusicPan = 0;
-constexpr int kMusicVolume = -1000;
-
 }  // namespace
 
 void CMainFrame::OnStartGame(const ProtocolLine&) {
@@ -50,8 +46,7 @@ void CMainFrame::OnStartGame(const ProtocolLine&) {
     m_Flags.m_fMatchTable.off();
     m_Flags.m_fAssignSeat.off();
     m_ToolTip.Activate(true);
-    if (m_ParaServer.GameType == ParameterServer::PRIVATE &&
-        m_Table.m_PlayerType != ZorvikPlayer::VIEWER) {
+    if (IsPrivateTable() && m_Table.m_PlayerType != ZorvikPlayer::VIEWER) {
         if (IAmChief(m_Table)) {
             ReleaseAcceptDlg();
         } else {
@@ -82,7 +77,7 @@ void CMainFrame::OnStartGameReset() {
     ResetHand(m_Road);
     // The chief's start phrase goes with the phrase panel, which is not built yet.
     m_RoundPanel.history.clear();
-    PlayNormalMusic();
+    SwitchMusic(true);
     m_Flags.m_fPaused.off();
     m_Flags.m_fBetweenGames.off();
     m_Flags.m_fContinued.off();
@@ -91,17 +86,9 @@ void CMainFrame::OnStartGameReset() {
 
 void CMainFrame::OnNextGameReset() {
     ResetHand(m_Road);
-    PlayNormalMusic();
+    SwitchMusic(true);
     m_Flags.m_fPaused.off();
     m_Flags.m_fBetweenGames.off();
-}
-
-void CMainFrame::PlayNormalMusic() {
-    if (!m_Sound.sound_on || m_Sound.no_sound || m_Sound.m_pSound.IsNull()) return;
-    if (m_Settings.options[0] != 1) return;  // the "BGM" option
-    if (m_Sound.bgm_normal.IsNull()) return;
-    if (!m_Sound.bgm_last5.IsNull()) m_Sound.bgm_last5->Stop();
-    m_Sound.bgm_normal->Play(platform::SoundBuffer::kPlayLooping, kMusicPan, kMusicVolume);
 }
 
 void CMainFrame::OnTableInfo(const ProtocolLine& line) {
@@ -129,9 +116,7 @@ void CMainFrame::OnListSeat(const ProtocolLine& line) {
         if (uid.empty()) continue;
         const int pos = m_Table.m_SeatToPos[seat];
         FillInfoDlg(uid, pos);
-        const auto role = m_Table.m_IDToRole.find(uid);
-        if (role != m_Table.m_IDToRole.end() && role->second == ROLE_COMPUTER)
-            BringPanelIntoView(pos);
+        if (RoleOf(m_Table, uid) == ROLE_COMPUTER) BringPanelIntoView(pos);
     }
     // The turn marker's seat pictures and the panels' seat pictures, and the auto-play and
     // pause marks, go with their panels, which are not built yet.

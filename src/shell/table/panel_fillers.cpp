@@ -1,6 +1,7 @@
 // What the frame knows of each player, written into the four player panels: the fillers,
 // the money display rule on the panels, the settings applier and the turn marks.
 #include "session/panel_texts.h"
+#include "session/player_roster.h"
 #include "session/seats.h"
 #include "session/zorvik_db.h"
 #include "shell/main_frame.h"
@@ -27,8 +28,7 @@ enum SettingControl : int {
 };
 
 bool IsComputer(const TableIdentity& table, const PlayerRecords& records, const std::string& uid) {
-    const auto role = table.m_IDToRole.find(uid);
-    if (role != table.m_IDToRole.end() && role->second == ROLE_COMPUTER) return true;
+    if (RoleOf(table, uid) == ROLE_COMPUTER) return true;
     const auto medals = records.m_IDToMedal.find(uid);
     return medals != records.m_IDToMedal.end() && medals->second.fComputer;
 }
@@ -170,18 +170,12 @@ void CMainFrame::RefreshMoney() {
 void CMainFrame::ApplySetting(int id) {
     switch (id) {
         case SETTING_BGM: {
-            platform::SoundBuffer* normal = m_Sound.bgm_normal.Get();
-            platform::SoundBuffer* last5 = m_Sound.bgm_last5.Get();
             if (m_Settings.options[kBgmOption] != 1 || !m_Sound.sound_on) {
-                if (normal) normal->Stop();
-                if (last5) last5->Stop();
+                if (!m_Sound.bgm_normal.IsNull()) m_Sound.bgm_normal->Stop();
+                if (!m_Sound.bgm_last5.IsNull()) m_Sound.bgm_last5->Stop();
                 break;
             }
-            platform::SoundBuffer* play = m_Road.m_bNormalMusic ? normal : last5;
-            platform::SoundBuffer* stop = m_Road.m_bNormalMusic ? last5 : normal;
-            if (stop) stop->Stop();
-            if (play)
-                play->Play(platform::SoundBuffer::kPlayLooping, m_Sound.pan[0], m_Sound.volume[0]);
+            SwitchMusic(m_Road.m_bNormalMusic);
             break;
         }
         case SETTING_CASH:

@@ -4,13 +4,12 @@
 #include <array>
 #include <string_view>
 
-#include "dialogs/wait_dlg.h"
-#include "session/parameter_server.h"
 #include "session/player_roster.h"
 #include "session/protocol_format.h"
 #include "session/protocol_kinds.h"
 #include "session/zorvik_player.h"
 #include "shell/main_frame.h"
+#include "shell/table/approval_texts.h"
 #include "shell/table/roster_texts.h"
 
 namespace shell {
@@ -98,8 +97,8 @@ void CMainFrame::JoinPlayer(const RosterEntry& join, bool restoring) {
     const bool matched = m_Flags.m_fMatchTable.be_on();
     const bool chief = IAmChief(m_Table);
     if (!restoring && chief && join.role == ROLE_SEATED && join.uid != m_Table.m_szSelfID &&
-        m_ParaServer.GameType == ParameterServer::PRIVATE && !m_pAcceptDlg.IsNull() &&
-        m_pAcceptDlg->IsCreated() && !m_pAcceptDlg->IsHidden()) {
+        IsPrivateTable() && !m_pAcceptDlg.IsNull() && m_pAcceptDlg->IsCreated() &&
+        !m_pAcceptDlg->IsHidden()) {
         if (matched) {
             m_pAcceptDlg->AddApplicantDefault(join.uid);
         } else {
@@ -117,8 +116,7 @@ void CMainFrame::PlayerLeave(const std::string& uid, bool botactive) {
     const std::string notice = LeaveNotice(named->second, m_Flags.m_fMatchTable.be_on());
     if (!notice.empty()) Notice(notice.c_str(), kNoticeWhite);
 
-    const auto known_role = m_Table.m_IDToRole.find(uid);
-    const int role = known_role == m_Table.m_IDToRole.end() ? -1 : known_role->second;
+    const int role = RoleOf(m_Table, uid);
     if (role != ROLE_VIEWER) LeavePanels(uid, botactive);
     ApplyPlayerLeave(m_Table, m_Records, {uid, botactive});
 
@@ -143,9 +141,7 @@ void CMainFrame::PlayerLeave(const std::string& uid, bool botactive) {
     if (m_Flags.m_fLeaving.be_on()) return;
     const bool mine = uid == m_Table.m_szSelfID;
     // My own leave closes the approval dialogs instead of opening them.
-    if (!mine && role == ROLE_SEATED && !botactive &&
-        m_ParaServer.GameType == ParameterServer::PRIVATE)
-        PrivateTableLeave(uid);
+    if (!mine && role == ROLE_SEATED && !botactive && IsPrivateTable()) PrivateTableLeave(uid);
     if (mine) {
         ReleaseWaitDlg();
         ReleaseAcceptDlg();
@@ -180,25 +176,16 @@ void CMainFrame::PrivateTableLeave(const std::string& uid) {
         if (!m_Flags.m_fAlreadyAccept.be_on()) {
             OpenWaitDlg();
         } else if (m_Flags.m_fContinued.be_on()) {
-            Notice(kWaitApproved, kNoticeYellow);
-            Notice(kTextWaitOthers, kNoticeYellow);
+            NoticeApprovedWaiting();
         }
         return;
     }
     if (!i_am_chief) return;
     if (m_Flags.m_fContinued.be_on() && m_pAcceptDlg.IsNull()) {
-        ShowApplicants(kAcceptDlgScript);
+        ShowApplicants(kAcceptScript);
         return;
     }
-    if (m_pAcceptDlg.IsNull() || !m_pAcceptDlg->IsCreated()) return;
-    if (const std::optional<std::string> next = m_pAcceptDlg->RemoveApplicant(uid))
-        FillAcceptInfo(*next);
-}
-
-void CMainFrame::OpenWaitDlg() {
-    if (m_pWaitDlg.IsNull()) LoadWaitDlg(kWaitDlgScript);
-    if (m_pWaitDlg.IsNull() || !m_pWaitDlg->IsCreated()) return;
-    ShowOverTable(m_pWaitDlg.Get());
+    RemoveApplicant(uid);
 }
 
 }  // namespace shell

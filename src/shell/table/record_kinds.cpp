@@ -3,19 +3,15 @@
 // chief's start once four seated players are complete.
 #include "session/medal_record.h"
 #include "session/player_roster.h"
+#include "session/protocol_format.h"
 #include "session/protocol_kinds.h"
 #include "session/zorvik_db.h"
 #include "shell/main_frame.h"
+#include "shell/table/approval_texts.h"
 
 namespace shell {
 
 using namespace session;
-
-namespace {
-
-constexpr char kAcceptDlgScript[] = "resource//acceptdlg.scp";
-
-}  // namespace
 
 void CMainFrame::OnUserBasic(const ProtocolLine& line) {
     const std::string uid(RecordLineUid(line, kUserBasicFollows));
@@ -47,12 +43,11 @@ void CMainFrame::UserBasic(const std::string& uid, const ProtocolLine& line) {
     ReadUserBasic(line, *record);
     if (const std::optional<int> tone = ReadUserTone(line)) m_Table.m_IDToTone[uid] = *tone;
     const int kvxnum = record->BasicRecord.kvxnum;
-    const bool chief = !m_Table.m_szSelfID.empty() && m_Table.m_szSelfID == m_Table.m_szChielfID;
+    const bool chief = IAmChief(m_Table);
     if (chief && m_Table.m_RogueSet.count(std::to_string(kvxnum)) != 0) {
         // A player the chief ignores is not let in; the record stays incomplete.
         record->fBasic = false;
-        m_MsgBuffer.Format("%d %s", CS_KICKOUT, uid.c_str());
-        SendTableLine();
+        if (FormatKickout(m_MsgBuffer, uid.c_str())) SendTableLine();
         return;
     }
     const int gender = GenderOfFace(record->BasicRecord.face);
@@ -68,40 +63,35 @@ void CMainFrame::UserRecord(const std::string& uid, const ProtocolLine& line, bo
     ReadUserRecord(line, *record);
     ApplyMark9999(*record, m_Records.m_IDToMedal[uid]);
 
-    const auto role = m_Table.m_IDToRole.find(uid);
-    if (role != m_Table.m_IDToRole.end() && role->second == ROLE_SEATED) {
-        const std::array<std::string, 4> shown = {PanelUid(0), PanelUid(1), PanelUid(2),
-                                                  PanelUid(3)};
-        const int pos =
-            PanelPosFor(uid, ViewUid(m_Table), {shown[0], shown[1], shown[2], shown[3]});
-        if (pos != kNoPos) {
-            FillInfoDlg(uid, pos);
-            if (pos == 0 || restoring || !m_Flags.m_fMatchTable.be_on()) BringPanelIntoView(pos);
-        }
+    const bool seated = RoleOf(m_Table, uid) == ROLE_SEATED;
+    if (seated) {
+        const int pos = PlaceOnPanel(uid);
+        if (pos != kNoPos && (pos == 0 || restoring || !m_Flags.m_fMatchTable.be_on()))
+            BringPanelIntoView(pos);
     }
-    if (!restoring) StartAtFour();
+    // Only a seated player's record can make the fourth: a viewer's, which follows, would
+    // ask for the start again.
+    if (!restoring && seated) StartAtFour();
 }
 
 void CMainFrame::StartAtFour() {
-    const bool chief = !m_Table.m_szSelfID.empty() && m_Table.m_szSelfID == m_Table.m_szChielfID;
+    const bool chief = IAmChief(m_Table);
     // A game in play is not started again by a late record.
     if (!chief || !m_Flags.m_fBetweenGames.be_on()) return;
     if (CountSeatedGamers(m_Table, m_Records) != 4) return;
-    if (m_ParaServer.GameType != ParameterServer::PRIVATE) {
-        m_MsgBuffer.Format("%d", CS_GAMESTART);
-        SendTableLine();
+    if (!IsPrivateTable()) {
+        if (FormatGameStart(m_MsgBuffer)) SendTableLine();
         return;
     }
     if (!m_pResultDlg.IsNull()) {
         m_Flags.m_fShowPrivateDlg.on();
         return;
     }
-    if (!m_pAcceptDlg.IsNull()) return;
-    ShowApplicants(kAcceptDlgScript);
-    // Only a dialog that stands can have approved anyone.
+    if (m_pAcceptDlg.IsNull()) ShowApplicants(kAcceptScript);
+    // Only a dialog that stands can have approved anyone; approvals given before this record
+    // came start the game with it.
     if (m_pAcceptDlg.IsNull() || !m_pAcceptDlg->IsCreated() || !m_pAcceptDlg->AllApproved()) return;
-    m_MsgBuffer.Format("%d", CS_GAMESTART);
-    SendTableLine();
+    if (FormatGameStart(m_MsgBuffer)) SendTableLine();
 }
 
 void CMainFrame::UserMedal(const std::string& uid, const ProtocolLine& line) {

@@ -101,8 +101,7 @@ void CMainFrame::OnResult(const ProtocolLine& line) {
     m_Table.m_LastGamers.clear();
     for (int seat = 0; seat < kSeatCount; ++seat) {
         const std::string& uid = m_Table.m_SeatToID[seat];
-        const auto role = m_Table.m_IDToRole.find(uid);
-        if (!uid.empty() && role != m_Table.m_IDToRole.end() && role->second == ROLE_SEATED)
+        if (!uid.empty() && RoleOf(m_Table, uid) == ROLE_SEATED)
             m_Table.m_LastGamers.push_back(uid);
     }
 }

@@ -23,8 +23,7 @@ void CMainFrame::OnServerInfo(const ProtocolLine& line) {
     // A seated applicant at a private table waits for the chief's answer; the chief and a
     // player already approved have nobody to wait for.
     const bool chief = IAmChief(m_Table);
-    if (m_Table.m_PlayerType == ZorvikPlayer::GAMER &&
-        m_ParaServer.GameType == ParameterServer::PRIVATE && !chief &&
+    if (m_Table.m_PlayerType == ZorvikPlayer::GAMER && IsPrivateTable() && !chief &&
         !m_Flags.m_fAlreadyAccept.be_on())
         OpenWaitDlg();
 }

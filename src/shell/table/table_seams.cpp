@@ -28,15 +28,6 @@ void CMainFrame::SetTurnButtons(const TurnButtonLook& look) {
     UpdateRefreshButton();
 }
 
-void CMainFrame::SwitchToLastFiveMusic() {
-    // Only while music plays at all: sound on and the "BGM" option (the first) on.
-    if (!m_Sound.sound_on || m_Settings.options[0] != 1) return;
-    if (!m_Sound.bgm_normal.IsNull()) m_Sound.bgm_normal->Stop();
-    if (!m_Sound.bgm_last5.IsNull())
-        m_Sound.bgm_last5->Play(platform::SoundBuffer::kPlayLooping, m_Sound.pan[0],
-                                m_Sound.volume[0]);
-}
-
 void CMainFrame::PlayActionEffect(int effect, int pos, int gender, int tone) {
     // The effect pictures and voices come with their own part.
     if (m_Options.action_effect) m_Options.action_effect(effect, pos, gender, tone);

@@ -118,7 +118,7 @@ void CMainFrame::DropCard(int seat, const std::vector<int>& cards, int cards_lef
     }
 
     PileShow(pos, static_cast<int>(cards.size()) >= kMaxHandCards ? std::vector<int>{} : sorted);
-    if (TakeLastFiveMusicSwitch(m_Road.m_bNormalMusic, remaining)) SwitchToLastFiveMusic();
+    if (TakeLastFiveMusicSwitch(m_Road.m_bNormalMusic, remaining)) SwitchMusic(false);
 
     if (ApplyDropCard(m_Road.m_Trick, seat, cards, m_Table.m_SelfSeat)) {
         const std::string& uid = m_Table.m_SeatToID[seat];
