@@ -200,8 +200,17 @@ TEST_F(SdlWindow, TheWindowIsMovedOnTheWorkAreaAndCarriesItsIcon) {
     int format = 0;
     unsigned long count = 0, after = 0;
     unsigned char* data = nullptr;
-    ASSERT_EQ(Success, x.get_property(d, id, x.intern_atom(d, "_NET_WM_ICON", False), 0, 64, False,
-                                      AnyPropertyType, &type, &format, &count, &after, &data));
+    // The window's own connection sent the property, but the server may serve this second
+    // connection's question first.
+    const Atom icon_atom = x.intern_atom(d, "_NET_WM_ICON", False);
+    for (int attempt = 0; attempt < 500; ++attempt) {
+        ASSERT_EQ(Success, x.get_property(d, id, icon_atom, 0, 64, False, AnyPropertyType, &type,
+                                          &format, &count, &after, &data));
+        if (data != nullptr && count == 8u) break;
+        if (data != nullptr) x.free(data);
+        data = nullptr;
+        usleep(10000);
+    }
     ASSERT_NE(nullptr, data);
     // Width, height, then one 0xAARRGGBB value per pixel (each in a long).
     const auto* words = reinterpret_cast<const unsigned long*>(data);
