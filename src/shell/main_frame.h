@@ -508,6 +508,9 @@ class CMainFrame : public AppFrame, public SessionEventSink {
     // player but the chief becomes an applicant (unnamed on a matched table), those of the
     // last game are approved again, and the dialog is shown over the table.
     void ShowApplicants(const char* script);
+    // The accept dialog's card shows the applicant its list selects (after the list or a
+    // record changed); nothing without a dialog or a selection.
+    void RefreshApplicantCard();
     // The portal's current face and avatar list of a member number; what does not come at
     // once arrives later by a posted message.
     void RequestUserFace(int kvxnum);

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "frame_test_support.h"
+#include "record_test_lines.h"
 #include "roster_test_support.h"
+#include "session/accept_card_texts.h"
 #include "session/zorvik_player.h"
 
 namespace {
@@ -211,6 +213,27 @@ TEST_F(TableRosterTest, TheChiefsAcceptDialogFollowsJoinsAndLosesTheLeaversRow) 
     // The game starts: the review is over.
     Line("146");
     EXPECT_EQ(frame()->accept_dlg(), nullptr);
+}
+
+// The card shows the applicant the list selects, from the dialog's opening on, and follows
+// that applicant's record as it arrives; a newcomer in an empty list is selected and shown.
+TEST_F(TableRosterTest, TheApplicantCardShowsTheSelectedApplicantAsApplicantsAndRecordsCome) {
+    PrivateTable("me");
+    frame()->m_Flags.m_fContinued.on();
+    Line("152 dave");
+    const AcceptDlg* dlg = frame()->accept_dlg();
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_EQ(dlg->Info(session::CARD_NAME).GetText(), "Bob");
+    Line(Record("bob", 4321, 30, 3, "1112223331", "T"));
+    EXPECT_EQ(dlg->Info(session::CARD_WINS).GetText(), "4321");
+    EXPECT_EQ(dlg->Info(session::CARD_RATE).GetText(), "10 ％");
+
+    // Everybody leaves; the next newcomer is the one shown.
+    Line("152 bob");
+    Line("152 carl");
+    Line("151 erin Erin 0");
+    ASSERT_EQ(frame()->accept_dlg(), dlg);
+    EXPECT_EQ(dlg->Info(session::CARD_NAME).GetText(), "Erin");
 }
 
 TEST_F(TableRosterTest, AViewerWhoseChiefLeftSeesTheNextChiefAtTheBottom) {

@@ -79,9 +79,7 @@ void CMainFrame::ShowApplicants(const char* script) {
         const auto& last = m_Table.m_LastGamers;
         if (std::find(last.begin(), last.end(), uid) != last.end()) m_pAcceptDlg->Approve(uid);
     }
-    // The card shows the applicant the list has selected, not an empty card.
-    if (const std::optional<std::string> selected = m_pAcceptDlg->GetSelectedName())
-        FillAcceptInfo(*selected);
+    RefreshApplicantCard();
     ShowOverTable(m_pAcceptDlg.Get());
 }
 
@@ -112,6 +110,12 @@ int CMainFrame::AnimaAcceptAvatar(std::uint32_t now, int) {
     if (m_pAcceptDlg.IsNull() || !m_pAcceptDlg->IsAvatarAnimating()) return kAnimaDone;
     m_pAcceptDlg->UpdateAvatar(now);
     return kAnimaGoOn;
+}
+
+void CMainFrame::RefreshApplicantCard() {
+    if (m_pAcceptDlg.IsNull() || !m_pAcceptDlg->IsCreated()) return;
+    if (const std::optional<std::string> selected = m_pAcceptDlg->GetSelectedName())
+        FillAcceptInfo(*selected);
 }
 
 int CMainFrame::AnimaWait(std::uint32_t now, int) {

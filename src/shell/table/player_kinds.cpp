@@ -104,6 +104,7 @@ void CMainFrame::JoinPlayer(const RosterEntry& join, bool restoring) {
         } else {
             m_pAcceptDlg->AddApplicant(join.uid, join.name);
         }
+        RefreshApplicantCard();
     }
     const std::string notice = restoring ? RejoinNotice(join.name, join.role, matched)
                                          : JoinNotice(join.name, join.role, matched);

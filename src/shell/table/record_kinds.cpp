@@ -55,6 +55,7 @@ void CMainFrame::UserBasic(const std::string& uid, const ProtocolLine& line) {
     if (uid == m_Table.m_szSelfID) m_Table.m_nGender = gender;
     RequestUserFace(kvxnum);
     RequestAvatarList(kvxnum);
+    RefreshApplicantCard();
 }
 
 void CMainFrame::UserRecord(const std::string& uid, const ProtocolLine& line, bool restoring) {
@@ -62,6 +63,7 @@ void CMainFrame::UserRecord(const std::string& uid, const ProtocolLine& line, bo
     if (record == nullptr) return;
     ReadUserRecord(line, *record);
     ApplyMark9999(*record, m_Records.m_IDToMedal[uid]);
+    RefreshApplicantCard();
 
     const bool seated = RoleOf(m_Table, uid) == ROLE_SEATED;
     if (seated) {
