@@ -574,10 +574,6 @@ class CMainFrame : public AppFrame, public SessionEventSink {
     // The result's code of each seat into its record: games played, last ten, counts, and
     // the panel showing the player.
     void BookResult(const std::array<int, 4>& codes);
-    // The portal's avatar library and the avatar codes it gave for a member number; null
-    // while the frame has none.
-    const DarOviExports* AvatarLibrary() const;
-    const char* KnownAvatarCodes(int kvxnum) const;
     // ---- end of scores ----
 
     // ---- Entering the table, the chief's approval of applicants, and the end of a hand or
@@ -626,14 +622,9 @@ class CMainFrame : public AppFrame, public SessionEventSink {
     void ResetPause();
     void HideTurnMarker();
 
-    // Where the accept dialog's card meets the portal's resource libraries: a character
-    // face by face and clothing, a player's own face and avatar codes by portal number,
-    // and the avatar library. None is known to the frame yet: the card shows the
-    // computer's face.
+    // The accept dialog's character faces by face and clothing, from the portal's
+    // resource library; none without it (the card then shows the computer's face).
     AcceptDlg::CharFaceSource AcceptCharFaces();
-    MyPic* PortalUserFace(int kvxnum);
-    const char* PortalAvatarCodes(int kvxnum);
-    const DarOviExports* PortalAvatarLibrary();
     // The card's avatar animation (40 ms) while it animates.
     int AnimaAcceptAvatar(std::uint32_t now, int command);
 
@@ -695,9 +686,10 @@ class CMainFrame : public AppFrame, public SessionEventSink {
     void FillLeftInfoDlg(const std::string& uid, int pos);
     // The settings applier for the settings dialog's option groups 1500..1506.
     void ApplySetting(int id);
-    // The portal's face map and avatar-list cache.
+    // The portal's face map and avatar-list cache, and its avatar library (null without).
     MyPic* FindUserFace(int kvxnum) const;
     const char* FindAvatarList(int kvxnum) const;
+    const DarOviExports* AvatarLibrary() const;
     void GetPosAvatarList(int flag, int kvxnum);
     // The record kinds.
     void UserBasic(const std::string& uid, const session::ProtocolLine& line);

@@ -56,6 +56,10 @@ const char* CMainFrame::FindAvatarList(int kvxnum) const {
     return m_pPortal ? m_pPortal->FindAvatarList(kvxnum) : nullptr;
 }
 
+const DarOviExports* CMainFrame::AvatarLibrary() const {
+    return m_pPortal ? m_pPortal->DarOvi() : nullptr;
+}
+
 void CMainFrame::RequestUserFace(int kvxnum) {
     if (!m_pPortal) return;
     m_pPortal->RequestUserFace(kvxnum,

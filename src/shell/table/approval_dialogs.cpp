@@ -30,7 +30,7 @@ void CMainFrame::LoadAcceptDlg(const char* script) {
         Box("load accept fail!!", kCaptionLoader, platform::BoxIcon::Error);
         return;
     }
-    m_pAcceptDlg->SetAvatarLibrary(PortalAvatarLibrary());
+    m_pAcceptDlg->SetAvatarLibrary(AvatarLibrary());
     AddDlg(m_pAcceptDlg.Get(), AcceptDlg::kDialogId);
     m_pAcceptDlg->Hide();
 }
@@ -134,13 +134,13 @@ void CMainFrame::FillAcceptInfo(const std::string& uid) {
         return;
     }
     const session::ZorvikDB::Basic& basic = record->BasicRecord;
-    if (MyPic* own = PortalUserFace(basic.kvxnum)) {
+    if (MyPic* own = FindUserFace(basic.kvxnum)) {
         dlg.SetFacePic(own);
     } else {
         dlg.SetFace(basic.face, basic.clothe);
     }
     // The avatar of the player's avatar list; a player without one shows no earlier one.
-    dlg.SetAvatar(PortalAvatarCodes(basic.kvxnum));
+    dlg.SetAvatar(FindAvatarList(basic.kvxnum));
     if (dlg.IsAvatarAnimating()) {
         AddAnimaObj(&CMainFrame::AnimaAcceptAvatar, kAcceptAvatarStepMs, kAnimaCommandLoader);
     } else {
@@ -153,7 +153,7 @@ void CMainFrame::FillAcceptInfo(const std::string& uid) {
     dlg.ShowSelectedStatus();
 }
 
-// The accept dialog's card takes its faces and avatars from the frame's portal resources.
+// The accept dialog's card takes its faces from the frame's portal resources.
 
 AcceptDlg::CharFaceSource CMainFrame::AcceptCharFaces() {
     const KvxResExports* kvxres = m_pPortal ? m_pPortal->KvxRes() : nullptr;
@@ -161,18 +161,6 @@ AcceptDlg::CharFaceSource CMainFrame::AcceptCharFaces() {
     return [kvxres](int face, int clothe) {
         return platform::BitmapPtr(kvxres->resLoadCharBmp(face, clothe, 0));
     };
-}
-
-MyPic* CMainFrame::PortalUserFace(int kvxnum) {
-    return FindUserFace(kvxnum);
-}
-
-const char* CMainFrame::PortalAvatarCodes(int kvxnum) {
-    return FindAvatarList(kvxnum);
-}
-
-const DarOviExports* CMainFrame::PortalAvatarLibrary() {
-    return m_pPortal ? m_pPortal->DarOvi() : nullptr;
 }
 
 }  // namespace shell

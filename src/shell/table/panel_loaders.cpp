@@ -39,9 +39,8 @@ InfoDialog* CMainFrame::InfoPanel(int pos) const {
 void CMainFrame::LoadOtherInfoDlg() {
     for (int pos = 1; pos < 4; ++pos) {
         const OtherInfoIds& ids = kOtherInfoIds[pos];
-        m_pOtherInfo[pos].Reset(new OtherInfo(m_pScreen.Get(),
-                                              m_pPortal ? m_pPortal->KvxRes() : nullptr,
-                                              m_pPortal ? m_pPortal->DarOvi() : nullptr));
+        m_pOtherInfo[pos].Reset(new OtherInfo(
+            m_pScreen.Get(), m_pPortal ? m_pPortal->KvxRes() : nullptr, AvatarLibrary()));
         OtherInfo& panel = *m_pOtherInfo[pos];
         if (!panel.Create(m_Pictures.panel_frame.Get(), m_Pictures.my_turn.Get(), ids.script)) {
             // An uncreated panel is not kept; the ones after it are not loaded.
@@ -60,8 +59,8 @@ void CMainFrame::LoadOtherInfoDlg() {
 }
 
 void CMainFrame::SelfInfoDlg() {
-    m_pSelfInfo.Reset(new SelfInfo(m_pScreen.Get(), m_pPortal ? m_pPortal->KvxRes() : nullptr,
-                                   m_pPortal ? m_pPortal->DarOvi() : nullptr));
+    m_pSelfInfo.Reset(
+        new SelfInfo(m_pScreen.Get(), m_pPortal ? m_pPortal->KvxRes() : nullptr, AvatarLibrary()));
     if (!m_pSelfInfo->Create(kSelfInfoScript)) {
         m_pSelfInfo.Reset(nullptr);
         Box("load self info fail!!", kCaptionLoader, platform::BoxIcon::Error);

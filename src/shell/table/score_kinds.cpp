@@ -138,18 +138,8 @@ void CMainFrame::ShowHandWinner(int seat) {
     }
     PlayActionEffect(kWinnerEffect, m_Table.m_SeatToPos[seat], gender, tone);
     const ZorvikDB* record = FindRecord(m_Records, uid);
-    const char* codes = record != nullptr ? KnownAvatarCodes(record->BasicRecord.kvxnum) : nullptr;
+    const char* codes = record != nullptr ? FindAvatarList(record->BasicRecord.kvxnum) : nullptr;
     if (!m_pNewScoreDlg.IsNull()) m_pNewScoreDlg->ShowWinnerAvatar(codes);
-}
-
-// The winner's avatar comes from the frame's portal resources; without one the light shows
-// alone.
-const DarOviExports* CMainFrame::AvatarLibrary() const {
-    return m_pPortal ? m_pPortal->DarOvi() : nullptr;
-}
-
-const char* CMainFrame::KnownAvatarCodes(int kvxnum) const {
-    return FindAvatarList(kvxnum);
 }
 
 bool CMainFrame::ScoreCountdownTick() {
